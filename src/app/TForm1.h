@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/PictureList.h"
+#include "table/TableGeometry.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+
+class BevelPanel;
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class ShapeRect;
+class TImageZund;
+
+// The main window: the table, the foundation outlines, the menu, the status bar and the
+// game clock. The game's handlers are its methods; each lives in the folder of its part of
+// the game (the deal and the cards in table/, and so on).
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Components, named as the game's code refers to them.
+    BevelPanel* PanelGioco = nullptr;
+    std::array<ShapeRect*, SlotCount> ShapeAsso{};  // outlines of foundation slots 0..3
+    QWidget* ImgView = nullptr;                     // surface of the victory animation
+    QTimer* TimerTempo = nullptr;                   // the game clock, one tick a second
+    PictureList ImageList;                          // card faces by id, then the back
+    PictureList ImageList2;                         // the two victory banners
+
+    QMenu* File1 = nullptr;
+    QAction* Nuovapartita1 = nullptr;
+    QAction* Esci1 = nullptr;
+    QMenu* Statistiche1 = nullptr;
+    QAction* Visualizzastatistiche1 = nullptr;
+    QAction* Azzerastatistiche1 = nullptr;
+    QMenu* N2 = nullptr;
+    QAction* Help1 = nullptr;
+    QAction* About1 = nullptr;
+
+    // The status bar's three panels: placed cards, face-down cards left, game time.
+    QString statusText(int panel) const;
+    void setStatusText(int panel, const QString& text);
+
+    // Window and menu (app/TForm1.cpp).
+    void FormCreate();
+    void FormCloseQuery(bool& canClose);
+    void Esci1Click();
+
+    // The cards and the table's queries (table/CardTable.cpp).
+    TImageZund* FindCardSprite(int cardId) const;
+    TImageZund* CreateCardSprite(int cardId, int imageIndex, int x, int y, bool faceDown,
+                                 int layer);
+    void DestroyCardSprites();
+    TableCards TableSnapshot() const;
+    TImageZund* FindTargetCard(TImageZund* card) const;
+    bool IsCovered(TImageZund* card) const;
+    void AssignLayer(TImageZund* card) const;
+
+    // The deal (table/Deal.cpp).
+    void Nuovapartita1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildStatusBar();
+    std::array<QLabel*, 3> statusPanels_{};
+};

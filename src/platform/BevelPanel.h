@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A flat panel with a coloured border of a given width, the background of the table and
+// of the statistics dialog. The double-buffering switch is kept as state: the game turns
+// it off while cards move, and Qt's painting is double buffered either way.
+class BevelPanel : public QWidget {
+public:
+    BevelPanel(QColor fill, QColor border, int borderWidth, QWidget* parent = nullptr);
+
+    int borderWidth() const { return borderWidth_; }
+    QColor fillColor() const { return fill_; }
+    QColor borderColor() const { return border_; }
+
+    bool doubleBuffered() const { return doubleBuffered_; }
+    void setDoubleBuffered(bool on) { doubleBuffered_ = on; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_;
+    QColor border_;
+    int borderWidth_;
+    bool doubleBuffered_ = false;
+};

@@ -1,0 +1,15 @@
+#include "platform/ColorKey.h"
+
+QImage withColorKey(const QImage& source) {
+    QImage keyed = source.convertToFormat(QImage::Format_ARGB32);
+    if (keyed.isNull()) return keyed;
+    const QRgb key = keyed.pixel(0, keyed.height() - 1) | 0xff000000u;
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            const QRgb opaque = line[x] | 0xff000000u;
+            line[x] = opaque == key ? 0u : opaque;
+        }
+    }
+    return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}

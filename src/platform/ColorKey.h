@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QImage>
+
+// A copy of `source` in which every pixel of the bottom-left pixel's colour is fully
+// transparent and every other pixel fully opaque: how card and banner pictures lose their
+// surround.
+QImage withColorKey(const QImage& source);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "table/TableGeometry.h"
+#include "util/GameState.h"
+
+#include <array>
+
+// Where one card of a deal goes and how it lies there.
+struct DealPlacement {
+    Point position;
+    bool faceDown = true;
+    int layer = 0;
+};
+
+// The forty places of a deal in dealing order: a back on every pile, a second back on the
+// corner and centre piles 2 pixels further, then a face on every pile 4 pixels further.
+const std::array<DealPlacement, CardCount>& DealPlacements();
+
+// A card id not dealt yet, drawn uniformly, and marks it dealt; -1 when all are dealt.
+int DrawRandomCard(std::array<bool, CardCount>& dealtFlags);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A card on the table: its picture, drawn with the surround left out, and the card's
+// place in the game. Mouse events are passed on to the window's handlers through signals.
+class TImageZund : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TImageZund(QWidget* parent = nullptr);
+
+    // Shows `picture` with the colour of its bottom-left pixel left out, sized to it.
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+
+    int CardId = 0;
+    int HomeX = 0;
+    int HomeY = 0;
+    bool FaceDown = false;
+    int Layer = 0;
+
+signals:
+    void mousePressed(TImageZund* card, Qt::MouseButton button, QPoint globalPosition);
+    void mouseMoved(TImageZund* card, QPoint globalPosition);
+    // For the left button, when it goes up inside the card, just before mouseReleased.
+    void clicked(TImageZund* card);
+    void mouseReleased(TImageZund* card, Qt::MouseButton button, QPoint globalPosition);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;  // the picture as given
+    QImage keyed_;    // the same with its surround transparent
+};

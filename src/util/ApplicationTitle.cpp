@@ -1,0 +1,3 @@
+#include "util/ApplicationTitle.h"
+
+QString ApplicationTitle;

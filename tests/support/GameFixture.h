@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/TForm1.h"
+#include "platform/Clock.h"
+#include "platform/Pump.h"
+
+#include <functional>
+#include <memory>
+
+class TImageZund;
+
+// A main window whose pauses return at once and whose clock stands still at a known moment,
+// so that deals are quick and reproducible. `onPause` runs inside every pause of the game's
+// loops, before the events are dispatched: a test injects its events there.
+class GameFixture {
+public:
+    GameFixture();
+    ~GameFixture();
+
+    TForm1& form() { return *form_; }
+
+    // The pause hook; the argument is the pause's length in milliseconds.
+    std::function<void(int)> onPause;
+    int pauses = 0;  // pauses taken since the fixture was made
+
+    // Deals a game to its end.
+    void deal();
+
+    // The sprites of the cards on the table, in card-id order (missing ones left out).
+    std::vector<TImageZund*> cards() const;
+
+    static double fixedNow() { return Clock::fromDateTime(2026, 12, 15, 10, 30, 15, 250); }
+
+private:
+    Pump::Sleeper previousSleeper_;
+    Clock::Source previousClock_;
+    std::unique_ptr<TForm1> form_;
+};
