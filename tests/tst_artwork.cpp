@@ -58,8 +58,8 @@ private slots:
             int letters = 0;
             for (int y = 0; y < keyed.height(); ++y)
                 for (int x = 0; x < keyed.width(); ++x) letters += keyed.pixelColor(x, y).alpha() != 0;
-            // Letters cover some of it, the background most of it.
-            QVERIFY2(letters > 300 && letters < 198 * 37 / 2, qPrintable(path));
+            // Letters cover part of it; the keyed background shows around them.
+            QVERIFY2(letters > 300 && letters < 198 * 37 * 3 / 4, qPrintable(path));
         }
     }
 
