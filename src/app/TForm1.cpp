@@ -60,6 +60,7 @@ TForm1::TForm1(QWidget* parent)
     TimerTempo = new QTimer(this);
     TimerTempo->setObjectName(QStringLiteral("TimerTempo"));
     TimerTempo->setInterval(1000);
+    connect(TimerTempo, &QTimer::timeout, this, &TForm1::TimerTempoTimer);
 
     buildMenu();
     buildStatusBar();
@@ -114,7 +115,9 @@ void TForm1::buildStatusBar() {
 
 QString TForm1::statusText(int panel) const { return statusPanels_.at(panel)->text(); }
 
-void TForm1::setStatusText(int panel, const QString& text) { statusPanels_.at(panel)->setText(text); }
+void TForm1::setStatusText(int panel, const QString& text) {
+    statusPanels_.at(panel)->setText(text);
+}
 
 void TForm1::FormCreate() {
     ApplicationTitle = windowTitle();

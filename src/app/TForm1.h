@@ -66,10 +66,26 @@ public:
     // The deal (table/Deal.cpp).
     void Nuovapartita1Click();
 
+    // The player's mouse on the cards (table/MouseHandlers.cpp).
+    void ImageMouseDown(TImageZund* card, Qt::MouseButton button, QPoint cursor);
+    void ImageMouseMove(TImageZund* card, QPoint cursor);
+    void ImageMouseUp(TImageZund* card, Qt::MouseButton button, QPoint cursor);
+    void ImageClick(TImageZund* card);
+    void ReleaseAceSlot(TImageZund* card);
+
+    // A card glides to its home (table/Slide.cpp).
+    void SlideToHome(TImageZund* card);
+
+    // The counts in the status bar, the win and the game clock (table/ProgressAndClock.cpp).
+    void UpdateProgress();
+    void TimerTempoTimer();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool TakesMouseInput(const TImageZund* card) const;
+    void MoveHome(TImageZund* card, Point home);
     void buildMenu();
     void buildStatusBar();
     std::array<QLabel*, 3> statusPanels_{};
