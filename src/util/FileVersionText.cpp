@@ -8,37 +8,40 @@
 #include <elf.h>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
-// The bytes of a mapped file; every read is checked against its end.
-class FileBytes {
+// Reads pieces of a file at given offsets; a piece that does not lie wholly in the file
+// fails to read.
+class FileReader {
 public:
-    FileBytes(const uchar* data, quint64 size) : data_(data), size_(size) {}
+    explicit FileReader(QFile& file) : file_(file) {}
 
-    // Copies a T from `offset` into `value`; false when it does not lie wholly in the file.
+    // Copies a T from `offset` into `value`.
     template <typename T>
-    bool read(quint64 offset, T& value) const {
-        if (!holds(offset, sizeof(T))) return false;
-        std::memcpy(&value, data_ + offset, sizeof(T));
-        return true;
+    bool read(quint64 offset, T& value) {
+        return readBytes(offset, &value, sizeof(T));
     }
 
     // Whether the text at `offset` is `name` followed by its terminating zero, within `limit`
     // bytes (the end of the string table).
-    bool nameIs(quint64 offset, quint64 limit, const char* name) const {
-        const quint64 length = std::strlen(name) + 1;
-        return length <= limit && holds(offset, length) &&
-               std::memcmp(data_ + offset, name, length) == 0;
+    bool nameIs(quint64 offset, quint64 limit, const char* name) {
+        const std::size_t length = std::strlen(name) + 1;
+        if (length > limit) return false;
+        QByteArray text(qsizetype(length), '\0');
+        return readBytes(offset, text.data(), length) &&
+               std::memcmp(text.constData(), name, length) == 0;
     }
 
 private:
-    bool holds(quint64 offset, quint64 length) const {
-        return offset <= size_ && length <= size_ - offset;
+    bool readBytes(quint64 offset, void* to, std::size_t length) {
+        return offset <= quint64(std::numeric_limits<qint64>::max()) &&
+               file_.seek(qint64(offset)) &&
+               file_.read(static_cast<char*>(to), qint64(length)) == qint64(length);
     }
 
-    const uchar* data_;
-    quint64 size_;
+    QFile& file_;
 };
 
 bool isOwnKindOfElf(const Elf64_Ehdr& header) {
@@ -50,7 +53,7 @@ bool isOwnKindOfElf(const Elf64_Ehdr& header) {
 }
 
 // The version record of the file, if it has one.
-bool findVersionRecord(const FileBytes& file, FileVersionRecord& record) {
+bool findVersionRecord(FileReader& file, FileVersionRecord& record) {
     Elf64_Ehdr header;
     if (!file.read(0, header) || !isOwnKindOfElf(header)) return false;
     // Section headers are e_shentsize apart; the count stays below 0xff00 for any executable
@@ -78,13 +81,10 @@ bool findVersionRecord(const FileBytes& file, FileVersionRecord& record) {
 
 QString GetFileVersionText(const QString& fileName) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return {};
-    const uchar* data = file.map(0, file.size());
-    if (!data) return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    FileReader reader(file);
     FileVersionRecord record;
-    const bool found = findVersionRecord(FileBytes(data, quint64(file.size())), record);
-    file.unmap(const_cast<uchar*>(data));
-    if (!found) return {};
+    if (!findVersionRecord(reader, record)) return {};
     return QStringLiteral("%1.%2.%3.%4")
         .arg(record.fileVersionMS >> 16)
         .arg(record.fileVersionMS & 0xFFFF)
