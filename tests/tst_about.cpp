@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -62,6 +63,9 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QCOMPARE(about.dialog.font().pixelSize(), 11);
+        const QPoint screenCentre = about.dialog.screen()->availableGeometry().center();
+        // Centred before it is shown, when the frame's width is not yet known.
+        QVERIFY((about.dialog.frameGeometry().center() - screenCentre).manhattanLength() <= 10);
         // Bare background right of the version, and the frames around the pictures and text.
         QCOMPARE(pixelAt(about.dialog, {240, 40}), QColor(255, 232, 169));
         QCOMPARE(pixelAt(about.dialog, {5, 10}), QColor(Qt::black));
@@ -302,7 +306,7 @@ private slots:
         whenModalShows([&](QWidget* window) {
             shown = FormAbout && window == FormAbout && FormAbout->isVisible();
             if (!shown) return;
-            modal = FormAbout->isModal();
+            modal = FormAbout->isModal() && FormAbout->parentWidget() == &game.form();
             version = FormAbout->LabelVersioneProgramma->text();
             QTest::keyClick(FormAbout, Qt::Key_Escape);
             closedByEsc = !window->isVisible();
