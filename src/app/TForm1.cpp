@@ -2,7 +2,9 @@
 
 #include "app/Artwork.h"
 #include "platform/BevelPanel.h"
+#include "platform/FormFont.h"
 #include "platform/Pump.h"
+#include "platform/ScreenCentre.h"
 #include "platform/ShapeRect.h"
 #include "util/ApplicationTitle.h"
 #include "util/GameState.h"
@@ -11,7 +13,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -37,9 +38,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(formFont());
 
     PanelGioco = new BevelPanel(TableGreen, TableBorder, TableBorderWidth, this);
     PanelGioco->setObjectName(QStringLiteral("PanelGioco"));
@@ -68,9 +67,7 @@ TForm1::TForm1(QWidget* parent)
     // The client area is the table and the status bar; the window cannot be resized.
     adjustSize();
     setFixedSize(size());
-    if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    centreOnScreen(*this);
 
     FormCreate();
 }
@@ -96,8 +93,10 @@ void TForm1::buildMenu() {
     N2 = menuBar()->addMenu(QStringLiteral("?"));
     Help1 = N2->addAction(QStringLiteral("Help"));
     Help1->setShortcut(Qt::Key_F1);
+    connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
     N2->addSeparator();
     About1 = N2->addAction(QStringLiteral("About"));
+    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
 }
 
 void TForm1::buildStatusBar() {

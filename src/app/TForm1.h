@@ -53,6 +53,10 @@ public:
     void FormCloseQuery(bool& canClose);
     void Esci1Click();
 
+    // Help and About (app/Help1Click.cpp, about/About1Click.cpp).
+    void Help1Click();
+    void About1Click();
+
     // The cards and the table's queries (table/CardTable.cpp).
     TImageZund* FindCardSprite(int cardId) const;
     TImageZund* CreateCardSprite(int cardId, int imageIndex, int x, int y, bool faceDown,
