@@ -185,7 +185,13 @@ private slots:
         QCOMPARE(original.size(), QSize(50, 51));
         const QImage shown = logo->grab().toImage();
         QCOMPARE(shown.size(), QSize(34, 34));
-        QCOMPARE(shown.pixelColor(17, 17), original.pixelColor(25, 25));
+        const QImage stretched =
+            original.scaled(34, 34, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (QPoint at : {QPoint(17, 17), QPoint(5, 5), QPoint(28, 20)}) {
+            const QColor a = shown.pixelColor(at), b = stretched.pixelColor(at);
+            QVERIFY(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                        std::abs(a.blue() - b.blue()) < 24);
+        }
         // The product's picture is shown at its own size, on the white of its frame.
         const QImage product(productPicturePath());
         QCOMPARE(product.size(), QSize(32, 32));
