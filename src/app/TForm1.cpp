@@ -4,6 +4,7 @@
 #include "platform/BevelPanel.h"
 #include "platform/Pump.h"
 #include "platform/ShapeRect.h"
+#include "stats/Statistics.h"
 #include "util/ApplicationTitle.h"
 #include "util/GameState.h"
 
@@ -91,6 +92,9 @@ void TForm1::buildMenu() {
     Visualizzastatistiche1->setShortcut(Qt::Key_F3);
     Azzerastatistiche1 = Statistiche1->addAction(QStringLiteral("Reset statistics"));
     Azzerastatistiche1->setShortcut(Qt::Key_F4);
+    connect(Visualizzastatistiche1, &QAction::triggered, this,
+            &TForm1::Visualizzastatistiche1Click);
+    connect(Azzerastatistiche1, &QAction::triggered, this, &TForm1::Azzerastatistiche1Click);
 
     N2 = menuBar()->addMenu(QStringLiteral("?"));
     Help1 = N2->addAction(QStringLiteral("Help"));
@@ -123,13 +127,16 @@ void TForm1::FormCreate() {
     NoGameYet = true;
     GameWon = false;
     KeyBuffer.clear();
+    LoadStats();
 }
 
 void TForm1::FormCloseQuery(bool& canClose) {
     StopAnimation = true;
     Pump::dispatch();
     DestroyCardSprites();
-    canClose = true;
+    CountAbandonedGame();
+    // Only a save that failed after the file was opened keeps the window open.
+    canClose = SaveStats();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

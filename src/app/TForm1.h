@@ -66,6 +66,10 @@ public:
     // The deal (table/Deal.cpp).
     void Nuovapartita1Click();
 
+    // The statistics menu (stats/StatsMenu.cpp).
+    void Visualizzastatistiche1Click();
+    void Azzerastatistiche1Click();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
