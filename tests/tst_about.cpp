@@ -8,7 +8,7 @@
 #include "platform/DesktopOpener.h"
 #include "platform/ShapeRect.h"
 #include "support/GameFixture.h"
-#include "support/ModalAnswer.h"
+#include "support/ModalAnswerer.h"
 
 #include <QAction>
 #include <QLabel>
@@ -309,9 +309,12 @@ private slots:
         const QString placed = game.form().statusText(0);
         bool shown = false, modal = false, closedByEsc = false;
         QString version;
-        whenModalShows([&](QWidget* window) {
+        ModalAnswerer answerer([&](QWidget* window) {
             shown = FormAbout && window == FormAbout && FormAbout->isVisible();
-            if (!shown) return;
+            if (!shown) {
+                window->close();
+                return;
+            }
             modal = FormAbout->isModal() && FormAbout->parentWidget() == &game.form();
             version = FormAbout->LabelVersioneProgramma->text();
             QTest::keyClick(FormAbout, Qt::Key_Escape);

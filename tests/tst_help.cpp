@@ -4,7 +4,7 @@
 #include "app/HelpFile.h"
 #include "platform/HelpWindow.h"
 #include "support/GameFixture.h"
-#include "support/ModalAnswer.h"
+#include "support/ModalAnswerer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -63,22 +63,15 @@ private slots:
         QTemporaryDir empty, other;
         QWidget owner;
         owner.setWindowTitle("Veltano Ombrizo");
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        whenModalShows([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box) return;
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            box->accept();
-        });
+        MessageBoxAnswerer answerer;
         QVERIFY(!HelpWindow::open(owner, HelpFileName, {empty.path(), other.path()}));
-        QCOMPARE(title, QStringLiteral("Veltano Ombrizo"));
-        QCOMPARE(icon, QMessageBox::Warning);
-        QVERIFY(text.contains("\"veltanoombrizo.hlp\""));
-        QVERIFY(text.contains(empty.path()));
-        QVERIFY(text.contains(other.path()));
+        QCOMPARE(answerer.boxes.size(), 1);
+        const SeenBox& box = answerer.boxes.front();
+        QCOMPARE(box.caption, QStringLiteral("Veltano Ombrizo"));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QVERIFY(box.text.contains("\"veltanoombrizo.hlp\""));
+        QVERIFY(box.text.contains(empty.path()));
+        QVERIFY(box.text.contains(other.path()));
         QVERIFY(!owner.findChild<HelpWindow*>());
     }
 

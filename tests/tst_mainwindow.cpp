@@ -3,6 +3,7 @@
 #include "platform/BevelPanel.h"
 #include "platform/ShapeRect.h"
 #include "support/GameFixture.h"
+#include "support/ModalAnswerer.h"
 #include "table/TImageZund.h"
 #include "util/ApplicationTitle.h"
 #include "util/GameState.h"
@@ -124,6 +125,7 @@ private slots:
             if (item->text() == action) target = item;
         QVERIFY(target);
         QSignalSpy triggered(target, &QAction::triggered);
+        ModalAnswerer closer([](QWidget* window) { window->close(); });  // F3's dialog, F4's box
         QTest::keyClick(&game.form(), Qt::Key(key));
         QCOMPARE(triggered.count(), 1);
     }

@@ -6,6 +6,7 @@
 #include "platform/Pump.h"
 #include "platform/ScreenCentre.h"
 #include "platform/ShapeRect.h"
+#include "stats/Statistics.h"
 #include "util/ApplicationTitle.h"
 #include "util/GameState.h"
 
@@ -89,6 +90,9 @@ void TForm1::buildMenu() {
     Visualizzastatistiche1->setShortcut(Qt::Key_F3);
     Azzerastatistiche1 = Statistiche1->addAction(QStringLiteral("Reset statistics"));
     Azzerastatistiche1->setShortcut(Qt::Key_F4);
+    connect(Visualizzastatistiche1, &QAction::triggered, this,
+            &TForm1::Visualizzastatistiche1Click);
+    connect(Azzerastatistiche1, &QAction::triggered, this, &TForm1::Azzerastatistiche1Click);
 
     N2 = menuBar()->addMenu(QStringLiteral("?"));
     Help1 = N2->addAction(QStringLiteral("Help"));
@@ -125,13 +129,16 @@ void TForm1::FormCreate() {
     NoGameYet = true;
     GameWon = false;
     KeyBuffer.clear();
+    LoadStats();
 }
 
 void TForm1::FormCloseQuery(bool& canClose) {
     StopAnimation = true;
     Pump::dispatch();
     DestroyCardSprites();
-    canClose = true;
+    CountAbandonedGame();
+    // Only a save that failed after the file was opened keeps the window open.
+    canClose = SaveStats();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -84,6 +84,10 @@ public:
     void UpdateProgress();
     void TimerTempoTimer();
 
+    // The statistics menu (stats/StatsMenu.cpp).
+    void Visualizzastatistiche1Click();
+    void Azzerastatistiche1Click();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Pump.h"
 #include "platform/Random.h"
+#include "stats/Statistics.h"
 #include "table/CardId.h"
 #include "table/DealLayout.h"
 #include "util/GameState.h"
@@ -24,6 +25,7 @@ void TForm1::Nuovapartita1Click() {
     StopAnimation = true;
     ImgView->hide();
     Random::randomize();
+    CountAbandonedGame();
     PlacedCount = 0;
     DealtFlags.fill(false);
     AceSlotTaken.fill(false);

@@ -2,12 +2,14 @@
 
 #include "table/TImageZund.h"
 #include "util/GameState.h"
+#include "util/StartDir.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTest>
 
-GameFixture::GameFixture() {
+GameFixture::GameFixture(const QString& startDir) : previousStartDir_(StartDir) {
+    StartDir = startDir.isEmpty() ? ownStartDir_.path() : startDir;
     previousSleeper_ = Pump::setSleeper([this](int ms) {
         ++pauses;
         if (onPause) onPause(ms);
@@ -26,6 +28,7 @@ GameFixture::~GameFixture() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Pump::setSleeper(previousSleeper_);
     Clock::setSource(previousClock_);
+    StartDir = previousStartDir_;
 }
 
 void GameFixture::deal() { form_->Nuovapartita1Click(); }

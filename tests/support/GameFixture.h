@@ -4,6 +4,8 @@
 #include "platform/Clock.h"
 #include "platform/Pump.h"
 
+#include <QTemporaryDir>
+
 #include <functional>
 #include <memory>
 
@@ -12,9 +14,10 @@ class TImageZund;
 // A main window whose pauses return at once and whose clock stands still at a known moment,
 // so that deals are quick and reproducible. `onPause` runs inside every pause of the game's
 // loops, before the events are dispatched: a test injects its events there.
+// The game keeps its statistics file in `startDir` (by default an empty folder of its own).
 class GameFixture {
 public:
-    GameFixture();
+    explicit GameFixture(const QString& startDir = QString());
     ~GameFixture();
 
     TForm1& form() { return *form_; }
@@ -32,6 +35,8 @@ public:
     static double fixedNow() { return Clock::fromDateTime(2026, 12, 15, 10, 30, 15, 250); }
 
 private:
+    QTemporaryDir ownStartDir_;
+    QString previousStartDir_;
     Pump::Sleeper previousSleeper_;
     Clock::Source previousClock_;
     std::unique_ptr<TForm1> form_;

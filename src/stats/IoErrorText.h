@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The messages the statistics file reports, without their final full stop.
+
+// A read that delivered fewer bytes than asked.
+inline const QString ReadBeyondEndOfFile = QStringLiteral("Read beyond end of file");
+// A write that took fewer bytes than given.
+inline const QString DiskFull = QStringLiteral("Disk full");
+
+// The message for a system error number (errno) met while reading or writing the file: the
+// game's own texts for a missing file, a bad name, too many open files, no access and no
+// space, and "I/O error N" with the number for anything else.
+QString ioErrorText(int systemError);

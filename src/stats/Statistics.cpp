@@ -1,0 +1,39 @@
+#include "stats/Statistics.h"
+
+#include "platform/MessageBoxes.h"
+#include "stats/StatsFile.h"
+#include "stats/StatsRecord.h"
+#include "util/ApplicationTitle.h"
+#include "util/GameState.h"
+
+#include <QFile>
+
+void LoadStats() {
+    const QString message = readStatsFile(statsFilePath(), StatsRecord);
+    if (!message.isEmpty()) showErrorBox(ApplicationTitle, message);
+}
+
+void CountAbandonedGame() {
+    if (NoGameYet || GameWon) return;
+    addOne(StatsRecord.GamesLost);
+    addOne(StatsRecord.PlacedTally.at(PlacedCount));
+}
+
+void CountWonGame() {
+    addOne(StatsRecord.GamesWon);
+    addOne(StatsRecord.PlacedTally.at(CardCount));
+    GameWon = true;
+}
+
+bool SaveStats() {
+    const QString message = writeStatsFile(statsFilePath(), StatsRecord);
+    if (message.isEmpty()) return true;
+    showErrorBox(ApplicationTitle, message);
+    return false;
+}
+
+void ResetStats() {
+    if (!askConfirmation(QStringLiteral("Reset statistics?"))) return;
+    StatsRecord = StatsCounters();
+    QFile::remove(statsFilePath());
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "stats/StatsRecord.h"
+
+#include <QString>
+
+// The statistics file: StartDir, a separator (added even when StartDir ends in one, so a
+// root directory gives two), then "statistiche.dat".
+QString statsFilePath();
+
+// Reads the file at `path` over `record` and returns the message to report, or an empty text.
+// A file that cannot be opened for reading and writing (missing, read-only, a folder, no
+// access) sets `record` to zero and reports nothing. A short file overwrites only the first
+// bytes of `record` and reports ReadBeyondEndOfFile; a longer one gives its first bytes.
+QString readStatsFile(const QString& path, StatsCounters& record);
+
+// Writes `record` to `path` and returns the message to report, or an empty text. When the
+// file exists but cannot be opened for writing, or the folder takes no new file, nothing is
+// written and nothing is reported. Otherwise the bytes go to a new file in the same folder
+// that replaces the old one only once it is complete: on any failure (DiskFull for a short
+// write) the old file is left whole and the new one removed.
+QString writeStatsFile(const QString& path, const StatsCounters& record);

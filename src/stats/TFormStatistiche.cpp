@@ -1,0 +1,115 @@
+#include "stats/TFormStatistiche.h"
+
+#include "platform/BevelPanel.h"
+#include "stats/StatsRecord.h"
+#include "util/GameState.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTableWidget>
+
+TFormStatistiche* FormStatistiche = nullptr;
+
+namespace {
+
+const QColor PanelFill(255, 232, 169);
+const QColor PanelBorder(255, 201, 105);
+constexpr int PanelBorderWidth = 2;
+constexpr QSize ClientSize(258, 481);
+constexpr int GridRowHeight = 16;
+constexpr int PlacedColumnWidth = 90;
+constexpr int CountColumnWidth = 65;
+
+QString countText(std::int32_t count) {
+    return count > 0 ? QStringLiteral("%1 times").arg(count) : QStringLiteral("-");
+}
+
+}  // namespace
+
+TFormStatistiche::TFormStatistiche(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Statistics"));
+    QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    setFont(font);
+    setFixedSize(ClientSize);
+
+    Panel = new BevelPanel(PanelFill, PanelBorder, PanelBorderWidth, this);
+    Panel->setObjectName(QStringLiteral("Panel"));
+    Panel->setGeometry(QRect(QPoint(0, 0), ClientSize));
+
+    Label1 = addLabel(QStringLiteral("Games won:"), 39, 35);
+    Label2 = addLabel(QStringLiteral("Games lost:"), 39, 71);
+    EditVinte = addCountEdit(107, 32);
+    EditPerse = addCountEdit(107, 68);
+
+    StringGrid = new QTableWidget(CardCount + 1, 2, Panel);
+    StringGrid->setObjectName(QStringLiteral("StringGrid"));
+    StringGrid->setGeometry(39, 120, 180, 327);
+    StringGrid->horizontalHeader()->hide();
+    StringGrid->verticalHeader()->hide();
+    StringGrid->verticalHeader()->setMinimumSectionSize(GridRowHeight);
+    StringGrid->verticalHeader()->setDefaultSectionSize(GridRowHeight);
+    StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid->installEventFilter(this);
+
+    Label3 = addLabel(QStringLiteral("Placed:"), 39, 104);
+
+    Panel->installEventFilter(this);
+    if (const QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    FormCreate();
+}
+
+QLabel* TFormStatistiche::addLabel(const QString& text, int left, int top) {
+    auto* label = new QLabel(text, Panel);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* TFormStatistiche::addCountEdit(int left, int top) {
+    auto* edit = new QLineEdit(Panel);
+    edit->setGeometry(left, top, 80, 21);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);  // no tab stop
+    edit->setCursor(Qt::ArrowCursor);
+    edit->installEventFilter(this);
+    return edit;
+}
+
+void TFormStatistiche::FormCreate() {
+    EditVinte->setText(QString::number(StatsRecord.GamesWon));
+    EditPerse->setText(QString::number(StatsRecord.GamesLost));
+    StringGrid->setColumnWidth(0, PlacedColumnWidth);
+    StringGrid->setColumnWidth(1, CountColumnWidth);
+    for (int placed = CardCount; placed >= 0; --placed) {
+        const int row = CardCount - placed;
+        StringGrid->setItem(row, 0, new QTableWidgetItem(QStringLiteral("%1 placed").arg(placed)));
+        StringGrid->setItem(row, 1,
+                            new QTableWidgetItem(countText(StatsRecord.PlacedTally[placed])));
+    }
+}
+
+void TFormStatistiche::EditEnter() { Panel->setFocus(); }
+
+bool TFormStatistiche::FormKeyPress(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) return false;
+    reject();
+    return true;
+}
+
+bool TFormStatistiche::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) return FormKeyPress(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::FocusIn && (watched == EditVinte || watched == EditPerse)) {
+        EditEnter();
+    }
+    return QDialog::eventFilter(watched, event);
+}

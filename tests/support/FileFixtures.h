@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+// Small helpers for tests that lay out files on disk.
+
+// Creates or replaces the file at `path` with `content`; false if that failed.
+bool writeFile(const QString& path, const QByteArray& content);
+
+// The whole content of the file at `path`, or an empty array if it cannot be read.
+QByteArray readFile(const QString& path);
+
+// True when the tests run as root, whom file permissions do not stop.
+bool runningAsRoot();
+
+// While it lives, no file of the process may grow beyond `bytes`: a write past the limit
+// falls short (or fails when nothing fits) instead of stopping the process with SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};

@@ -1,0 +1,424 @@
+// The statistics as the player meets them: loaded at start-up, counted by the deal, the win
+// and the close, saved at the close (which a failed save refuses), shown in the dialog and
+// reset from the menu.
+
+#include "platform/BevelPanel.h"
+#include "platform/MessageBoxes.h"
+#include "stats/Statistics.h"
+#include "stats/StatsFile.h"
+#include "stats/StatsRecord.h"
+#include "stats/TFormStatistiche.h"
+#include "support/FileFixtures.h"
+#include "support/GameFixture.h"
+#include "support/ModalAnswerer.h"
+#include "util/GameState.h"
+#include "util/StartDir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray bytesOf(const StatsCounters& record) {
+    const StatsBytes bytes = encodeStats(record);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+}
+
+// A record with a little of everything, as a file of earlier runs would hold.
+StatsCounters earlierRuns() {
+    StatsCounters record;
+    record.GamesWon = 2;
+    record.GamesLost = 5;
+    record.PlacedTally[3] = 4;
+    record.PlacedTally[7] = 1;
+    record.PlacedTally[40] = 2;
+    return record;
+}
+
+// The steps of a session at the table.
+enum Step { Deal, PlaceSeven, Win, Close, CloseDuringDeal };
+
+// What the dialog showed while it was open.
+struct DialogSeen {
+    bool shownAsFormStatistiche = false;
+    QString won;
+    QString lost;
+    QStringList placed;  // column 0, top to bottom
+    QStringList counts;  // column 1, top to bottom
+};
+
+// Reads the dialog and closes it with Esc pressed on the grid.
+DialogSeen readAndClose(QWidget* window) {
+    DialogSeen seen;
+    auto* dialog = qobject_cast<TFormStatistiche*>(window);
+    if (!dialog) {
+        window->close();
+        return seen;
+    }
+    seen.shownAsFormStatistiche = FormStatistiche == dialog;
+    seen.won = dialog->EditVinte->text();
+    seen.lost = dialog->EditPerse->text();
+    for (int row = 0; row < dialog->StringGrid->rowCount(); ++row) {
+        seen.placed << dialog->StringGrid->item(row, 0)->text();
+        seen.counts << dialog->StringGrid->item(row, 1)->text();
+    }
+    dialog->StringGrid->setFocus();
+    QTest::keyClick(dialog->StringGrid, Qt::Key_Escape);
+    return seen;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QList<Step>)
+
+class StatisticsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadAtStartUp_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("errorBoxes");
+        QTest::newRow("0 bytes") << 0 << 1;
+        QTest::newRow("100 bytes") << 100 << 1;
+        QTest::newRow("171 bytes") << 171 << 1;
+        QTest::newRow("172 bytes") << 172 << 0;
+        QTest::newRow("173 bytes") << 173 << 0;
+        QTest::newRow("200 bytes") << 200 << 0;
+    }
+    void loadAtStartUp() {
+        QFETCH(int, size);
+        QFETCH(int, errorBoxes);
+        QTemporaryDir folder;
+        const QByteArray full = bytesOf(earlierRuns()) + QByteArray(28, '\x55');
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("statistiche.dat")), full.left(size)));
+
+        MessageBoxAnswerer answerer;
+        GameFixture game(folder.path());
+        QCOMPARE(answerer.boxes.size(), errorBoxes);
+        if (errorBoxes > 0) {
+            const SeenBox box = answerer.boxes.first();
+            QCOMPARE(box.caption, QStringLiteral("Veltano Ombrizo"));
+            QCOMPARE(box.text, QStringLiteral("Read beyond end of file."));
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
+        // Start-up goes on; the record holds what the file gave, zeros after it.
+        QVERIFY(game.form().isVisible());
+        QCOMPARE(bytesOf(StatsRecord), full.left(std::min(size, StatsFileSize)) +
+                                           QByteArray(std::max(0, StatsFileSize - size), '\0'));
+
+        // The next close writes a whole record, and nothing more.
+        QVERIFY(game.form().close());
+        QCOMPARE(readFile(statsFilePath()), bytesOf(StatsRecord));
+        QCOMPARE(answerer.boxes.size(), errorBoxes);
+    }
+
+    void unusableFileIsPassedOverSilently() {
+        // A folder in the file's place: nothing to load, nothing saved, not a word.
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("statistiche.dat")));
+        StatsRecord = earlierRuns();
+        MessageBoxAnswerer answerer;
+        GameFixture game(folder.path());
+        QCOMPARE(StatsRecord, StatsCounters());
+        game.deal();
+        QVERIFY(game.form().close());
+        QCOMPARE(answerer.boxes.size(), 0);
+        QVERIFY(QFileInfo(statsFilePath()).isDir());
+    }
+
+    void errorBoxEndsTheMessageWithAFullStop_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "Disk full"
+                               << "Disk full.";
+        QTest::newRow("number") << "I/O error 27"
+                                << "I/O error 27.";
+        QTest::newRow("full stop already") << "Done."
+                                           << "Done.";
+        QTest::newRow("sorts before the full stop") << "Why!"
+                                                    << "Why!";
+    }
+    void errorBoxEndsTheMessageWithAFullStop() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        MessageBoxAnswerer answerer;
+        showErrorBox(QStringLiteral("Caption"), message);
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes.first().caption, QStringLiteral("Caption"));
+        QCOMPARE(answerer.boxes.first().text, shown);
+    }
+
+    void accounting_data() {
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<int>("won");
+        QTest::addColumn<int>("lost");
+        QTest::addColumn<QList<int>>("tallies");  // one entry per game counted at that tally
+        QTest::newRow("first deal") << QList<Step>{Deal} << 0 << 0 << QList<int>{};
+        QTest::newRow("deal during a game with 7 placed")
+            << QList<Step>{Deal, PlaceSeven, Deal} << 0 << 1 << QList<int>{7};
+        QTest::newRow("deal right after a deal")
+            << QList<Step>{Deal, Deal} << 0 << 1 << QList<int>{0};
+        QTest::newRow("win") << QList<Step>{Deal, Win} << 1 << 0 << QList<int>{40};
+        QTest::newRow("deal after a win")
+            << QList<Step>{Deal, Win, Deal} << 1 << 0 << QList<int>{40};
+        QTest::newRow("close before any deal") << QList<Step>{Close} << 0 << 0 << QList<int>{};
+        QTest::newRow("close during a game with 7 placed")
+            << QList<Step>{Deal, PlaceSeven, Close} << 0 << 1 << QList<int>{7};
+        QTest::newRow("close after a win")
+            << QList<Step>{Deal, PlaceSeven, Win, Close} << 1 << 0 << QList<int>{40};
+        QTest::newRow("close during the first deal")
+            << QList<Step>{CloseDuringDeal} << 0 << 0 << QList<int>{};
+        QTest::newRow("close during a later deal")
+            << QList<Step>{Deal, CloseDuringDeal} << 0 << 2 << QList<int>{0, 0};
+    }
+    void accounting() {
+        QFETCH(QList<Step>, steps);
+        QFETCH(int, won);
+        QFETCH(int, lost);
+        QFETCH(QList<int>, tallies);
+        GameFixture game;
+        bool closeAtPause = false;
+        game.onPause = [&](int) {
+            if (!closeAtPause) return;
+            closeAtPause = false;
+            game.form().close();
+        };
+        for (Step step : steps) {
+            switch (step) {
+                case Deal:
+                    game.deal();
+                    break;
+                case PlaceSeven:
+                    PlacedCount = 7;
+                    break;
+                case Win:
+                    CountWonGame();
+                    QVERIFY(GameWon);
+                    break;
+                case Close:
+                    QVERIFY(game.form().close());
+                    break;
+                case CloseDuringDeal:
+                    closeAtPause = true;
+                    game.deal();
+                    QVERIFY(!game.form().isVisible());
+                    break;
+            }
+        }
+
+        StatsCounters expected;
+        expected.GamesWon = won;
+        expected.GamesLost = lost;
+        for (int placed : tallies) ++expected.PlacedTally[placed];
+        QCOMPARE(StatsRecord, expected);
+        const bool closed = steps.contains(Close) || steps.contains(CloseDuringDeal);
+        QCOMPARE(QFileInfo::exists(statsFilePath()), closed);
+        if (closed) QCOMPARE(readFile(statsFilePath()), bytesOf(expected));
+    }
+
+    void failedSaveRefusesTheClose() {
+        QTemporaryDir folder;
+        const QByteArray old = bytesOf(earlierRuns());
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("statistiche.dat")), old));
+        MessageBoxAnswerer answerer;
+        GameFixture game(folder.path());
+        game.deal();
+        PlacedCount = 7;
+        {
+            FileSizeLimit full(100);
+            QVERIFY(!game.form().close());
+        }
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes.first().text, QStringLiteral("Disk full."));
+        QCOMPARE(answerer.boxes.first().caption, QStringLiteral("Veltano Ombrizo"));
+        QCOMPARE(answerer.boxes.first().icon, QMessageBox::Critical);
+        // The window stays, without its cards; the count stays in memory, the file as it was.
+        QVERIFY(game.form().isVisible());
+        QVERIFY(game.cards().empty());
+        QCOMPARE(StatsRecord.GamesLost, 6);
+        QCOMPARE(StatsRecord.PlacedTally[7], 2);
+        QCOMPARE(readFile(statsFilePath()), old);
+
+        // A second close runs the whole handler again, the accounting included.
+        QVERIFY(game.form().close());
+        QCOMPARE(answerer.boxes.size(), 1);
+        StatsCounters expected = earlierRuns();
+        expected.GamesLost += 2;
+        expected.PlacedTally[7] += 2;
+        QCOMPARE(StatsRecord, expected);
+        QCOMPARE(readFile(statsFilePath()), bytesOf(expected));
+    }
+
+    void dialogShowsTheRecord_data() {
+        QTest::addColumn<int>("won");
+        QTest::addColumn<int>("lost");
+        QTest::addColumn<int>("placed");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("all zero") << 0 << 0 << 0 << 0 << "-";
+        QTest::newRow("a count of one") << 1 << 0 << 40 << 1 << "1 times";
+        QTest::newRow("many") << 12 << 2147483647 << 25 << 2147483647 << "2147483647 times";
+        QTest::newRow("negative") << -3 << -2147483647 - 1 << 7 << -3 << "-";
+    }
+    void dialogShowsTheRecord() {
+        QFETCH(int, won);
+        QFETCH(int, lost);
+        QFETCH(int, placed);
+        QFETCH(int, count);
+        QFETCH(QString, shown);
+        GameFixture game;
+        StatsRecord.GamesWon = won;
+        StatsRecord.GamesLost = lost;
+        StatsRecord.PlacedTally[placed] = count;
+
+        DialogSeen seen;
+        ModalAnswerer answerer([&seen](QWidget* window) { seen = readAndClose(window); });
+        QTest::keyClick(&game.form(), Qt::Key_F3);
+        QCOMPARE(answerer.answered, 1);
+        QVERIFY(seen.shownAsFormStatistiche);
+        QCOMPARE(FormStatistiche, nullptr);
+
+        QCOMPARE(seen.won, QString::number(won));
+        QCOMPARE(seen.lost, QString::number(lost));
+        QStringList placedTexts;
+        QStringList counts;
+        for (int n = CardCount; n >= 0; --n) {
+            placedTexts << QStringLiteral("%1 placed").arg(n);
+            counts << (n == placed ? shown : QStringLiteral("-"));
+        }
+        QCOMPARE(seen.placed, placedTexts);
+        QCOMPARE(seen.counts, counts);
+    }
+
+    void eachOpeningShowsTheRecordAsItStandsThen() {
+        GameFixture game;
+        DialogSeen seen;
+        ModalAnswerer answerer([&seen](QWidget* window) { seen = readAndClose(window); });
+        game.form().Visualizzastatistiche1Click();
+        QCOMPARE(seen.won, QStringLiteral("0"));
+        CountWonGame();
+        game.form().Visualizzastatistiche1Click();
+        QCOMPARE(answerer.answered, 2);
+        QCOMPARE(seen.won, QStringLiteral("1"));
+        QCOMPARE(seen.counts.first(), QStringLiteral("1 times"));
+    }
+
+    void dialogLayout() {
+        TFormStatistiche dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Statistics"));
+        QCOMPARE(dialog.size(), QSize(258, 481));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(dialog.Panel->geometry(), QRect(0, 0, 258, 481));
+        QCOMPARE(dialog.Panel->fillColor(), QColor(255, 232, 169));
+        QCOMPARE(dialog.Panel->borderColor(), QColor(255, 201, 105));
+        QCOMPARE(dialog.Panel->borderWidth(), 2);
+
+        const QList<std::pair<QLabel*, QString>> labels{{dialog.Label1, "Games won:"},
+                                                        {dialog.Label2, "Games lost:"},
+                                                        {dialog.Label3, "Placed:"}};
+        const QList<QPoint> labelPlaces{{39, 35}, {39, 71}, {39, 104}};
+        for (int i = 0; i < labels.size(); ++i) {
+            QCOMPARE(labels[i].first->text(), labels[i].second);
+            QCOMPARE(labels[i].first->pos(), labelPlaces[i]);
+            QCOMPARE(labels[i].first->parentWidget(), dialog.Panel);
+            QCOMPARE(labels[i].first->palette().color(QPalette::WindowText), QColor(Qt::black));
+        }
+        QCOMPARE(dialog.EditVinte->geometry(), QRect(107, 32, 80, 21));
+        QCOMPARE(dialog.EditPerse->geometry(), QRect(107, 68, 80, 21));
+        for (QLineEdit* edit : {dialog.EditVinte, dialog.EditPerse}) {
+            QVERIFY(edit->isReadOnly());
+            QCOMPARE(edit->focusPolicy() & Qt::TabFocus, 0);
+            QCOMPARE(edit->cursor().shape(), Qt::ArrowCursor);
+        }
+
+        QTableWidget* grid = dialog.StringGrid;
+        QCOMPARE(grid->geometry(), QRect(39, 120, 180, 327));
+        QCOMPARE(grid->columnCount(), 2);
+        QCOMPARE(grid->rowCount(), 41);
+        QCOMPARE(grid->columnWidth(0), 90);
+        QCOMPARE(grid->columnWidth(1), 65);
+        QCOMPARE(grid->rowHeight(0), 16);
+        QCOMPARE(grid->rowHeight(40), 16);
+        QVERIFY(grid->horizontalHeader()->isHidden());
+        QVERIFY(grid->verticalHeader()->isHidden());
+        QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
+    void editsPassTheFocusToThePanel() {
+        TFormStatistiche dialog;
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        for (QLineEdit* edit : {dialog.EditVinte, dialog.EditPerse}) {
+            dialog.StringGrid->setFocus();
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QVERIFY(!edit->hasFocus());
+            QCOMPARE(QApplication::focusWidget(), dialog.Panel);
+        }
+        // The panel holding the focus, Esc still closes the dialog.
+        QTest::keyClick(dialog.Panel, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void reset_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("fileBefore");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("yes") << int(Qt::Key_Return) << true << true;
+        QTest::newRow("yes without a file") << int(Qt::Key_Return) << false << true;
+        QTest::newRow("no by Esc") << int(Qt::Key_Escape) << true << false;
+    }
+    void reset() {
+        QFETCH(int, key);
+        QFETCH(bool, fileBefore);
+        QFETCH(bool, reset);
+        GameFixture game;
+        StatsRecord = earlierRuns();
+        if (fileBefore) QVERIFY(SaveStats());
+
+        MessageBoxAnswerer answerer{Qt::Key(key)};
+        QTest::keyClick(&game.form(), Qt::Key_F4);
+        // One question, and nothing said about a file that was not there to delete.
+        QCOMPARE(answerer.boxes.size(), 1);
+        const SeenBox box = answerer.boxes.first();
+        QCOMPARE(box.caption, QStringLiteral("Confirm"));
+        QCOMPARE(box.text, QStringLiteral("Reset statistics?"));
+        QCOMPARE(box.icon, QMessageBox::Question);
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.defaultButton, QMessageBox::Yes);
+        QCOMPARE(box.escapeButton, QMessageBox::No);
+
+        QCOMPARE(StatsRecord, reset ? StatsCounters() : earlierRuns());
+        QCOMPARE(QFileInfo::exists(statsFilePath()), fileBefore && !reset);
+        if (fileBefore && !reset) QCOMPARE(readFile(statsFilePath()), bytesOf(earlierRuns()));
+    }
+
+    void resetDuringAGameStillCountsItAtTheClose() {
+        GameFixture game;
+        StatsRecord = earlierRuns();
+        game.deal();
+        PlacedCount = 3;
+        {
+            MessageBoxAnswerer yes;
+            game.form().Azzerastatistiche1Click();
+            QCOMPARE(yes.boxes.size(), 1);
+        }
+        QVERIFY(game.form().close());
+        StatsCounters expected;
+        expected.GamesLost = 1;
+        expected.PlacedTally[3] = 1;
+        QCOMPARE(readFile(statsFilePath()), bytesOf(expected));
+    }
+};
+
+QTEST_MAIN(StatisticsTest)
+#include "tst_statistics.moc"
