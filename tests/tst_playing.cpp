@@ -4,6 +4,7 @@
 
 #include "platform/BevelPanel.h"
 #include "support/GameFixture.h"
+#include "stats/StatsRecord.h"
 #include "support/TableLayout.h"
 #include "table/TImageZund.h"
 #include "util/GameState.h"
@@ -256,6 +257,10 @@ private slots:
         QCOMPARE(game.form().statusText(0), QStringLiteral(" Placed: 40"));
         QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 0"));
         QVERIFY(!game.form().TimerTempo->isActive());
+        QVERIFY(GameWon);
+        QCOMPARE(StatsRecord.GamesWon, 1);
+        QCOMPARE(StatsRecord.PlacedTally[40], 1);
+        QCOMPARE(StatsRecord.GamesLost, 0);
         // Frozen: every card counts as face down, so none can be picked up.
         TImageZund* king = game.form().FindCardSprite(9);
         QVERIFY(king->FaceDown);

@@ -2,6 +2,7 @@
 
 #include "app/TForm1.h"
 #include "platform/Clock.h"
+#include "stats/Statistics.h"
 #include "table/Progress.h"
 #include "table/TImageZund.h"
 #include "util/GameState.h"
@@ -20,6 +21,7 @@ void TForm1::UpdateProgress() {
         if (TImageZund* card = FindCardSprite(id)) card->FaceDown = true;
     }
     TimerTempo->stop();
+    CountWonGame();
 }
 
 void TForm1::TimerTempoTimer() { setStatusText(2, clockText(Clock::now() - GameStartTime)); }
