@@ -4,11 +4,14 @@
 // VO_SOAK_SEED replays a run, VO_SOAK_EVENTS sets its length.
 
 #include "platform/BevelPanel.h"
+#include "stats/StatsRecord.h"
 #include "support/GameFixture.h"
+#include "support/ModalAnswerer.h"
 #include "table/Progress.h"
 #include "table/TImageZund.h"
 #include "util/GameState.h"
 
+#include <QAction>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
@@ -65,8 +68,10 @@ public:
             dragTowardsAPlace();
         } else if (roll < 950) {
             QTest::keyClick(&form(), Qt::Key_F2);
-        } else if (roll < 997) {
+        } else if (roll < 990) {
             QTest::keyClick(&form(), char('A' + below(26) + (chance(0.5) ? 32 : 0)));
+        } else if (roll < 997) {
+            openACommand();
         } else {
             closeAndReopen();
         }
@@ -92,6 +97,12 @@ public:
         if (!DealRunning)
             QVERIFY2(sprites.isEmpty() || sprites.size() == CardCount,
                      qPrintable(QString::number(event)));
+
+        // Counted from a zero record, every game ended is in the tally, every win at 40.
+        qint64 ended = 0;
+        for (std::int32_t count : StatsRecord.PlacedTally) ended += count;
+        QCOMPARE(ended, qint64(StatsRecord.GamesWon) + StatsRecord.GamesLost);
+        QCOMPARE(StatsRecord.PlacedTally[40], StatsRecord.GamesWon);
 
         // Until a victory covers the table, the counts follow where the cards rest.
         const bool victoryShown = form().ImgView->isVisible();
@@ -182,6 +193,17 @@ private:
         release();
     }
 
+    // Statistics, reset, help or About; the dialogs are answered as soon as they show.
+    void openACommand() {
+        static constexpr Qt::Key keys[] = {Qt::Key_F3, Qt::Key_F4, Qt::Key_F1};
+        const int which = below(4);
+        if (which < 3) {
+            QTest::keyClick(&form(), keys[which]);
+        } else {
+            form().About1->trigger();
+        }
+    }
+
     void closeAndReopen() {
         form().close();
         if (!form().isVisible()) {
@@ -191,6 +213,11 @@ private:
     }
 
     GameFixture game_;
+    // Any dialog is answered at once: Return takes its default button, Esc its other one.
+    ModalAnswerer dialogs_{[this](QWidget* dialog) {
+        QTest::keyClick(dialog, chance(0.5) ? Qt::Key_Return : Qt::Key_Escape);
+        if (dialog->isVisible()) dialog->close();
+    }};
     std::mt19937 random_;
     int depth_ = 0;
     QPoint cursor_;
