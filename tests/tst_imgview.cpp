@@ -87,10 +87,13 @@ private slots:
         QCOMPARE(reported, drawn);
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 10; ++x) {
-                const QPoint inSprite(x - at.x(), y - at.y());
-                const bool covered = drawn.contains(x, y) && inSprite != QPoint(0, 2);
-                const QRgb expected =
-                    covered ? qRgba(10 * inSprite.x() + 1, 10 * inSprite.y() + 1, 200, 255) : Cloth;
+                QRgb expected = Cloth;
+                if (drawn.contains(x, y)) {
+                    const QPoint inSprite(x - at.x(), y - at.y());
+                    if (inSprite != QPoint(0, 2)) {
+                        expected = qRgba(10 * inSprite.x() + 1, 10 * inSprite.y() + 1, 200, 255);
+                    }
+                }
                 QCOMPARE(target.pixel(x, y), expected);
             }
         }
