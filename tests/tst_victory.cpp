@@ -127,6 +127,23 @@ void homeAces(TForm1& form, std::array<int, 4> slotOfSuit) {
     }
 }
 
+// Suits 0 to 3 on these slots: cups, coins, batons, swords from the top; or in suit order.
+constexpr std::array<int, 4> MixedSlots{1, 3, 0, 2};
+constexpr std::array<int, 4> SuitOrder{0, 1, 2, 3};
+
+// A dealt game whose aces have their homes on the foundations, as a win leaves them: the ace
+// of each suit on the slot `slotOfSuit`[suit]. The cards show the test pictures.
+class WonGame : public GameFixture {
+public:
+    explicit WonGame(std::array<int, 4> slotOfSuit) : pictures_(form()) {
+        deal();
+        homeAces(form(), slotOfSuit);
+    }
+
+private:
+    TestPictures pictures_;
+};
+
 // The cards in the order they fly when slots 1 to 4 hold the suits `suits`.
 std::vector<int> expectedOrder(SlotSuits suits) {
     std::vector<int> order;
@@ -157,11 +174,8 @@ private slots:
     }
 
     void theViewShowsTheWonTable() {
-        GameFixture game;
+        WonGame game(MixedSlots);
         TForm1& form = game.form();
-        TestPictures pictures(form);
-        game.deal();
-        homeAces(form, {1, 3, 0, 2});  // slots 1 to 4 hold cups, coins, batons, swords
         FrameRecorder recorder(game);
         recorder.atFrame = [&](int frame) {
             if (frame != 1) return;
@@ -200,11 +214,8 @@ private slots:
     }
 
     void fortyCardsFlyKingsFirst() {
-        GameFixture game;
+        WonGame game(MixedSlots);
         TForm1& form = game.form();
-        TestPictures pictures(form);
-        game.deal();
-        homeAces(form, {1, 3, 0, 2});
         const std::vector<TImageZund*> sprites = game.cards();
         std::vector<QPoint> placesBefore;
         for (TImageZund* card : sprites) placesBefore.push_back(card->pos());
@@ -264,10 +275,8 @@ private slots:
     }
 
     void theViewCoversTheCardsAndTakesTheMouse() {
-        GameFixture game;
+        WonGame game(SuitOrder);
         TForm1& form = game.form();
-        game.deal();
-        homeAces(form, {0, 1, 2, 3});
         FrameRecorder recorder(game);
         recorder.atFrame = [](int) { StopAnimation = true; };
         form.PlayVictoryAnimation();
@@ -296,10 +305,8 @@ private slots:
 
     void aStopInsideAFramesPumpEndsTheRun() {
         QFETCH(QString, how);
-        GameFixture game;
+        WonGame game(SuitOrder);
         TForm1& form = game.form();
-        game.deal();
-        homeAces(form, {0, 1, 2, 3});
         FrameRecorder recorder(game);
         constexpr int StopFrame = 120;
         QImage pictureAtStop;
@@ -331,11 +338,8 @@ private slots:
     }
 
     void theHiddenWordDuringARunStartsANestedOne() {
-        GameFixture game;
+        WonGame game(MixedSlots);
         TForm1& form = game.form();
-        TestPictures pictures(form);
-        game.deal();
-        homeAces(form, {1, 3, 0, 2});
         FrameRecorder recorder(game);
         constexpr int TypedAt = 100;
         recorder.atFrame = [&](int frame) {
@@ -374,10 +378,8 @@ private slots:
     }
 
     void aStopDuringTheNestedRunEndsBoth() {
-        GameFixture game;
+        WonGame game(SuitOrder);
         TForm1& form = game.form();
-        game.deal();
-        homeAces(form, {0, 1, 2, 3});
         FrameRecorder recorder(game);
         recorder.atFrame = [&](int frame) {
             if (frame == 60) duringThePump(form, [&] { QTest::keyClicks(&form, "Quorvale"); });
