@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -41,6 +42,23 @@ protected:
 double percentile(std::vector<qint64> values, double p) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : double(values[size_t(p * double(values.size() - 1))]);
+}
+
+// Opaque cards with keyed corners, so that the figures do not depend on the artwork at hand.
+void useBenchCards(TForm1& form, const QTemporaryDir& dir) {
+    QStringList paths;
+    for (int id = 0; id <= 40; ++id) {
+        QImage card(57, 103, QImage::Format_RGB32);
+        card.fill(qRgb(250, 245, 230 - id));
+        for (QPoint corner : {QPoint(0, 0), QPoint(54, 0), QPoint(0, 100), QPoint(54, 100)}) {
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < 3; ++x) card.setPixel(corner + QPoint(x, y), qRgb(255, 0, 255));
+            }
+        }
+        paths << dir.filePath(QStringLiteral("card%1.png").arg(id));
+        card.save(paths.back());
+    }
+    form.ImageList = PictureList(QSize(57, 103), paths);
 }
 
 void dealQuickly(TForm1& form) {
@@ -90,10 +108,11 @@ void benchFrameWork(TForm1& form) {
         "p99 %6.1f us\n",
         frameNs.size(), total / double(frameNs.size()) / 1000.0, percentile(frameNs, 0.5) / 1000.0,
         percentile(frameNs, 0.99) / 1000.0);
+    const double frames = double(std::max<size_t>(frameNs.size(), 1));
     std::printf(
-        "repainted per frame:                     %8.0f pixels (a card is 5871; the "
-        "view 320760)\n",
-        double(counter.pixels) / double(std::max<size_t>(frameNs.size(), 1)));
+        "repaints: %lld for %zu frames, %.0f pixels a frame (a card is 5871, the view "
+        "320760)\n",
+        counter.paints, frameNs.size(), double(counter.pixels) / frames);
 }
 
 // A whole run with the real 1 ms pauses.
@@ -130,6 +149,8 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     TForm1 form;
+    const QTemporaryDir cards;
+    useBenchCards(form, cards);
     form.show();
     QCoreApplication::processEvents();
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
