@@ -20,6 +20,23 @@ run_suite() {
 echo "== plain build"
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+echo "== installation"
+# The plain build installs into a scratch prefix: the program, its help file, the desktop
+# entry (which must validate) and the icon in its three sizes.
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install build/test --prefix "$prefix"
+for file in bin/veltano-ombrizo share/veltano-ombrizo/veltanoombrizo.hlp \
+    share/applications/veltano-ombrizo.desktop; do
+    [ -f "$prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
+done
+for size in 16 32 48; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/veltano-ombrizo.png
+    [ "$(identify -format %wx%h "$icon")" = "${size}x${size}" ] ||
+        { echo "not installed at ${size} pixels: $icon" >&2; exit 1; }
+done
+desktop-file-validate "$prefix/share/applications/veltano-ombrizo.desktop"
+
 echo "== sanitizer build"
 # Any report ends the test that made it; Qt's own allocations that live until exit are not
 # ours to judge here, so the leak check stays with the dedicated leak test.

@@ -54,7 +54,8 @@ private slots:
         std::map<std::pair<int, int>, std::vector<TImageZund*>> piles;
         int faceDown = 0;
         for (TImageZund* card : cards) {
-            QCOMPARE(card->objectName(), QStringLiteral("carta%1").arg(card->CardId, 2, 10, QChar('0')));
+            QCOMPARE(card->objectName(),
+                     QStringLiteral("carta%1").arg(card->CardId, 2, 10, QChar('0')));
             QCOMPARE(QPoint(card->HomeX, card->HomeY), card->pos());
             QCOMPARE(card->size(), QSize(57, 103));
             faceDown += card->FaceDown;
@@ -109,7 +110,8 @@ private slots:
             pauses.push_back(ms);
             cardsAtPause.push_back(game.cards().size());
             // While the cards go down the status bar is empty and the clock stands still.
-            for (int panel = 0; panel < 3; ++panel) QVERIFY(game.form().statusText(panel).isEmpty());
+            for (int panel = 0; panel < 3; ++panel)
+                QVERIFY(game.form().statusText(panel).isEmpty());
             QVERIFY(!game.form().TimerTempo->isActive());
             QVERIFY(!game.form().PanelGioco->doubleBuffered());
         };

@@ -46,8 +46,7 @@ private slots:
         std::vector<Point> places(AceSlots.begin(), AceSlots.end());
         for (const auto& row : PileSlots) places.insert(places.end(), row.begin(), row.end());
         for (size_t i = 0; i < places.size(); ++i)
-            for (size_t j = i + 1; j < places.size(); ++j)
-                QVERIFY(!IsNear(places[i], places[j]));
+            for (size_t j = i + 1; j < places.size(); ++j) QVERIFY(!IsNear(places[i], places[j]));
         QCOMPARE(PileSlots[2][3], (Point{489, 276}));
         QCOMPARE(AceSlots[3], (Point{53, 388}));
     }
@@ -58,7 +57,8 @@ private slots:
         QTest::addColumn<Point>("drop");
         QTest::addColumn<int>("target");
         const Point pile{189, 52};
-        QTest::newRow("nothing near") << TableCards{faceUp(5, pile, 2)} << 7 << Point{210, 52} << -1;
+        QTest::newRow("nothing near")
+            << TableCards{faceUp(5, pile, 2)} << 7 << Point{210, 52} << -1;
         QTest::newRow("20 off on both axes")
             << TableCards{faceUp(5, pile, 2)} << 7 << Point{209, 72} << 5;
         QTest::newRow("never the dragged card")

@@ -58,9 +58,9 @@ private slots:
         QCOMPARE(table.pixelColor(1, 300), QColor(255, 201, 105));
         QCOMPARE(table.pixelColor(2, 2), QColor(0, 128, 0));
         QCOMPARE(table.pixelColor(300, 300), QColor(0, 128, 0));
-        QCOMPARE(table.pixelColor(50, 49), QColor(0, 100, 0));   // outline of slot 0
+        QCOMPARE(table.pixelColor(50, 49), QColor(0, 100, 0));  // outline of slot 0
         QCOMPARE(table.pixelColor(51, 50), QColor(0, 100, 0));
-        QCOMPARE(table.pixelColor(52, 51), QColor(0, 128, 0));   // inside it
+        QCOMPARE(table.pixelColor(52, 51), QColor(0, 128, 0));  // inside it
         QCOMPARE(table.pixelColor(112, 157), QColor(0, 100, 0));
     }
 
@@ -101,9 +101,8 @@ private slots:
         QVERIFY(found);
         QStringList shown;
         for (QAction* item : found->actions()) {
-            shown << (item->isSeparator()
-                          ? QStringLiteral("-")
-                          : item->text() + '\t' + item->shortcut().toString());
+            shown << (item->isSeparator() ? QStringLiteral("-")
+                                          : item->text() + '\t' + item->shortcut().toString());
         }
         QCOMPARE(shown, items);
     }

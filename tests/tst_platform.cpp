@@ -36,7 +36,8 @@ private slots:
     }
 
     void clockGivesDaysAndTimeOfDay() {
-        const auto previous = Clock::setSource([] { return Clock::fromDateTime(1900, 1, 1, 12, 0, 0, 0); });
+        const auto previous =
+            Clock::setSource([] { return Clock::fromDateTime(1900, 1, 1, 12, 0, 0, 0); });
         QCOMPARE(Clock::now(), 2.5);
         QCOMPARE(Clock::millisecondsOfDay(), 43200000u);
         Clock::setSource([] { return Clock::fromDateTime(2026, 12, 15, 23, 59, 59, 999); });
@@ -62,7 +63,8 @@ private slots:
     }
 
     void randomizeSeedsFromTheTimeOfDay() {
-        const auto previous = Clock::setSource([] { return Clock::fromDateTime(2026, 1, 2, 3, 4, 5, 6); });
+        const auto previous =
+            Clock::setSource([] { return Clock::fromDateTime(2026, 1, 2, 3, 4, 5, 6); });
         Random::randomize();
         const int a = Random::below(1000000);
         Clock::setSource([] { return Clock::fromDateTime(2027, 5, 6, 3, 4, 5, 6); });
@@ -92,7 +94,8 @@ private slots:
     }
 
     void pictureListFetchesByIndex() {
-        PictureList list(QSize(5, 4), {QStringLiteral(":/cards/card00.png"), QStringLiteral(":/missing.png")});
+        PictureList list(QSize(5, 4),
+                         {QStringLiteral(":/cards/card00.png"), QStringLiteral(":/missing.png")});
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.image(1).size(), QSize(5, 4));  // a missing file still has the list's size
         QVERIFY(list.image(2).isNull());

@@ -19,3 +19,7 @@ QIcon applicationIcon() {
     }
     return icon;
 }
+
+QString productPicturePath() { return QStringLiteral(":/about/product.png"); }
+
+QString makerLogoPath() { return QStringLiteral(":/about/logo.jpg"); }

@@ -13,3 +13,7 @@ QStringList bannerPicturePaths();
 
 // The application icon in 16, 32 and 48 pixels.
 QIcon applicationIcon();
+
+// The About dialog's pictures: the product's 32 x 32 picture and the maker's logo.
+QString productPicturePath();
+QString makerLogoPath();

@@ -2,8 +2,10 @@
 
 #include "app/Artwork.h"
 #include "platform/BevelPanel.h"
+#include "platform/FormFont.h"
 #include "platform/ImgView32.h"
 #include "platform/Pump.h"
+#include "platform/ScreenCentre.h"
 #include "platform/ShapeRect.h"
 #include "util/ApplicationTitle.h"
 #include "util/GameState.h"
@@ -12,7 +14,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -38,9 +39,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(formFont());
 
     PanelGioco = new BevelPanel(TableGreen, TableBorder, TableBorderWidth, this);
     PanelGioco->setObjectName(QStringLiteral("PanelGioco"));
@@ -61,6 +60,7 @@ TForm1::TForm1(QWidget* parent)
     TimerTempo = new QTimer(this);
     TimerTempo->setObjectName(QStringLiteral("TimerTempo"));
     TimerTempo->setInterval(1000);
+    connect(TimerTempo, &QTimer::timeout, this, &TForm1::TimerTempoTimer);
 
     buildMenu();
     buildStatusBar();
@@ -68,9 +68,7 @@ TForm1::TForm1(QWidget* parent)
     // The client area is the table and the status bar; the window cannot be resized.
     adjustSize();
     setFixedSize(size());
-    if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    centreOnScreen(*this);
 
     FormCreate();
 }
@@ -96,8 +94,10 @@ void TForm1::buildMenu() {
     N2 = menuBar()->addMenu(QStringLiteral("?"));
     Help1 = N2->addAction(QStringLiteral("Help"));
     Help1->setShortcut(Qt::Key_F1);
+    connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
     N2->addSeparator();
     About1 = N2->addAction(QStringLiteral("About"));
+    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
 }
 
 void TForm1::buildStatusBar() {
@@ -115,7 +115,9 @@ void TForm1::buildStatusBar() {
 
 QString TForm1::statusText(int panel) const { return statusPanels_.at(panel)->text(); }
 
-void TForm1::setStatusText(int panel, const QString& text) { statusPanels_.at(panel)->setText(text); }
+void TForm1::setStatusText(int panel, const QString& text) {
+    statusPanels_.at(panel)->setText(text);
+}
 
 void TForm1::FormCreate() {
     ApplicationTitle = windowTitle();

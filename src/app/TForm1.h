@@ -54,6 +54,10 @@ public:
     void FormCloseQuery(bool& canClose);
     void Esci1Click();
 
+    // Help and About (app/Help1Click.cpp, about/About1Click.cpp).
+    void Help1Click();
+    void About1Click();
+
     // The cards and the table's queries (table/CardTable.cpp).
     TImageZund* FindCardSprite(int cardId) const;
     TImageZund* CreateCardSprite(int cardId, int imageIndex, int x, int y, bool faceDown,
@@ -66,6 +70,20 @@ public:
 
     // The deal (table/Deal.cpp).
     void Nuovapartita1Click();
+
+    // The player's mouse on the cards (table/MouseHandlers.cpp).
+    void ImageMouseDown(TImageZund* card, Qt::MouseButton button, QPoint cursor);
+    void ImageMouseMove(TImageZund* card, QPoint cursor);
+    void ImageMouseUp(TImageZund* card, Qt::MouseButton button, QPoint cursor);
+    void ImageClick(TImageZund* card);
+    void ReleaseAceSlot(TImageZund* card);
+
+    // A card glides to its home (table/Slide.cpp).
+    void SlideToHome(TImageZund* card);
+
+    // The counts in the status bar, the win and the game clock (table/ProgressAndClock.cpp).
+    void UpdateProgress();
+    void TimerTempoTimer();
 
     // The victory animation and the hidden finish (victory/).
     // Covers the table with the won picture and flies the forty cards off the foundations;
@@ -82,6 +100,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;  // hands each character to FormKeyPress
 
 private:
+    bool TakesMouseInput(const TImageZund* card) const;
+    void MoveHome(TImageZund* card, Point home);
     void buildMenu();
     void buildStatusBar();
     std::array<QLabel*, 3> statusPanels_{};

@@ -11,7 +11,8 @@ constexpr double MillisecondsPerDay = 86400000.0;
 
 double dayCount(const QDate& date, const QTime& time) {
     static const QDate epoch(1899, 12, 30);
-    return static_cast<double>(epoch.daysTo(date)) + time.msecsSinceStartOfDay() / MillisecondsPerDay;
+    return static_cast<double>(epoch.daysTo(date)) +
+           time.msecsSinceStartOfDay() / MillisecondsPerDay;
 }
 
 double realNow() {

@@ -13,7 +13,10 @@ QString cardSpriteName(int cardId) {
 }
 
 TableCard tableCardOf(const TImageZund& sprite) {
-    return {sprite.CardId, {sprite.x(), sprite.y()}, {sprite.HomeX, sprite.HomeY}, sprite.FaceDown,
+    return {sprite.CardId,
+            {sprite.x(), sprite.y()},
+            {sprite.HomeX, sprite.HomeY},
+            sprite.FaceDown,
             sprite.Layer};
 }
 
@@ -31,6 +34,10 @@ TImageZund* TForm1::CreateCardSprite(int cardId, int imageIndex, int x, int y, b
     sprite->move(x, y);
     sprite->setParent(PanelGioco);
     sprite->show();
+    connect(sprite, &TImageZund::mousePressed, this, &TForm1::ImageMouseDown);
+    connect(sprite, &TImageZund::mouseReleased, this, &TForm1::ImageMouseUp);
+    connect(sprite, &TImageZund::mouseMoved, this, &TForm1::ImageMouseMove);
+    connect(sprite, &TImageZund::clicked, this, &TForm1::ImageClick);
     sprite->CardId = cardId;
     sprite->HomeX = x;
     sprite->HomeY = y;
@@ -56,11 +63,18 @@ void TForm1::DestroyCardSprites() {
 }
 
 TableCards TForm1::TableSnapshot() const {
+    // One pass over the table's children finds every card; a lookup by name per card id
+    // would walk them forty times.
+    std::array<const TImageZund*, CardCount> byId{};
+    for (const QObject* child : PanelGioco->children()) {
+        if (const auto* sprite = qobject_cast<const TImageZund*>(child))
+            byId[sprite->CardId] = sprite;
+    }
     TableCards cards;
     cards.reserve(CardCount);
     // A deal in progress has made only some of the cards; the others are passed over.
-    for (int id = 0; id < CardCount; ++id) {
-        if (const TImageZund* sprite = FindCardSprite(id)) cards.push_back(tableCardOf(*sprite));
+    for (const TImageZund* sprite : byId) {
+        if (sprite) cards.push_back(tableCardOf(*sprite));
     }
     return cards;
 }

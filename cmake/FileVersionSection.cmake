@@ -1,0 +1,26 @@
+# Gives an executable its fixed file version major.minor.release.build in the section that
+# GetFileVersionText reads. The record is compiled into the executable itself: an object in
+# a static library that nothing refers to would be left out by the linker.
+set(VO_FILE_VERSION_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/FileVersionSection.cpp.in)
+
+function(vo_add_file_version target version)
+    string(REPLACE "." ";" parts "${version}")
+    list(LENGTH parts count)
+    if(NOT count EQUAL 4)
+        message(FATAL_ERROR "vo_add_file_version: '${version}' is not four dotted numbers")
+    endif()
+    foreach(part IN LISTS parts)
+        if(NOT part MATCHES "^[0-9]+$" OR part GREATER 65535)
+            message(FATAL_ERROR "vo_add_file_version: '${version}' has a number out of 0..65535")
+        endif()
+    endforeach()
+    set(VO_FILE_VERSION ${version})
+    list(GET parts 0 VO_FILE_VERSION_MAJOR)
+    list(GET parts 1 VO_FILE_VERSION_MINOR)
+    list(GET parts 2 VO_FILE_VERSION_RELEASE)
+    list(GET parts 3 VO_FILE_VERSION_BUILD)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_file_version.cpp)
+    configure_file(${VO_FILE_VERSION_TEMPLATE} ${source} @ONLY)
+    target_sources(${target} PRIVATE ${source})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+endfunction()

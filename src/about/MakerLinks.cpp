@@ -1,0 +1,7 @@
+#include "about/MakerLinks.h"
+
+QString MailLink(const QString& applicationTitle) {
+    const QString subject = QStringLiteral("Email inviata da ") + applicationTitle;
+    return QStringLiteral("mailto:") + MailAddress + QStringLiteral("?subject=") + subject +
+           QStringLiteral("&Body=");
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QUrl>
+
+#include <functional>
+
+// The desktop's opener: hands an address (a web page, a "mailto:" message, a file) to the
+// program the desktop associates with it. Tests swap it for one that records the address,
+// so that no browser or mail program starts.
+namespace DesktopOpener {
+
+using Opener = std::function<void(const QUrl& url)>;
+
+// Opens `url` through the current opener; whether a program took it is not reported.
+void open(const QUrl& url);
+
+// Replaces the opener (an empty function restores the desktop's); returns the previous one.
+Opener setOpener(Opener opener);
+
+}  // namespace DesktopOpener

@@ -1,0 +1,45 @@
+#include "platform/HelpWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+constexpr QSize HelpWindowSize(560, 620);
+
+QString findFile(const QString& fileName, const QStringList& folders) {
+    for (const QString& folder : folders) {
+        const QFileInfo file(QDir(folder), fileName);
+        if (file.isFile() && file.isReadable()) return file.absoluteFilePath();
+    }
+    return {};
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget& owner) : QTextBrowser(&owner) {
+    setWindowFlag(Qt::Window);
+    resize(HelpWindowSize);
+}
+
+HelpWindow* HelpWindow::open(QWidget& owner, const QString& fileName, const QStringList& folders) {
+    const QString path = findFile(fileName, folders);
+    if (path.isEmpty()) {
+        QStringList places;
+        for (const QString& folder : folders) places << QDir::toNativeSeparators(folder);
+        QMessageBox::warning(&owner, owner.window()->windowTitle(),
+                             QStringLiteral("Cannot find the help file \"%1\".\n\nLooked in:\n%2")
+                                 .arg(fileName, places.join(QLatin1Char('\n'))));
+        return nullptr;
+    }
+    auto* window = owner.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) window = new HelpWindow(owner);
+    window->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+    window->setWindowTitle(window->documentTitle().isEmpty() ? fileName : window->documentTitle());
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}

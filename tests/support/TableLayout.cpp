@@ -1,0 +1,55 @@
+#include "support/TableLayout.h"
+
+#include "app/TForm1.h"
+#include "table/CardId.h"
+#include "table/TImageZund.h"
+#include "util/GameState.h"
+
+#include <QPointer>
+#include <QTest>
+
+LaidCard up(int cardId, Point home, int layer) { return {cardId, home, false, layer}; }
+LaidCard down(int cardId, Point home, int layer) { return {cardId, home, true, layer}; }
+
+Point pile(int row, int column, int offset) {
+    const Point slot = PileSlots[row][column];
+    return {slot.x + offset, slot.y + offset};
+}
+
+Point slot(int k) { return AceSlots[k]; }
+
+void layTable(TForm1& form, const std::vector<LaidCard>& cards) {
+    AceSlotTaken.fill(false);
+    for (const LaidCard& card : cards) {
+        form.CreateCardSprite(card.cardId, card.faceDown ? CardBackImage : card.cardId, card.home.x,
+                              card.home.y, card.faceDown, card.layer);
+        for (int k = 0; k < SlotCount; ++k) {
+            if (isAce(card.cardId) && card.home == AceSlots[k]) AceSlotTaken[k] = true;
+        }
+    }
+    NoGameYet = false;
+    GameWon = false;
+    Dragging = false;
+    DealRunning = false;
+}
+
+void dragCard(TImageZund* card, Point topLeft, Qt::MouseButton button) {
+    QPointer<TImageZund> alive(card);
+    const QPoint grip(28, 51);
+    const QPoint start = card->mapToGlobal(grip);
+    const QPoint travel(topLeft.x - card->x(), topLeft.y - card->y());
+    QTest::mousePress(card, button, Qt::NoModifier, grip);
+    constexpr int Steps = 4;
+    for (int step = 1; step <= Steps && alive; ++step) {
+        const QPoint cursor = start + travel * step / Steps;
+        QTest::mouseMove(card, card->mapFromGlobal(cursor));
+    }
+    if (alive)
+        QTest::mouseRelease(card, button, Qt::NoModifier, card->mapFromGlobal(start + travel));
+}
+
+void clickCard(TImageZund* card, Qt::MouseButton button) {
+    const QPoint grip(28, 51);
+    QTest::mousePress(card, button, Qt::NoModifier, grip);
+    QTest::mouseRelease(card, button, Qt::NoModifier, grip);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "table/TableGeometry.h"
+
+#include <Qt>
+
+#include <vector>
+
+class TForm1;
+class TImageZund;
+
+// One card of a hand-made table: where it rests, its face and its layer.
+struct LaidCard {
+    int cardId;
+    Point home;
+    bool faceDown;
+    int layer;
+};
+
+// A face-up card, a face-down card.
+LaidCard up(int cardId, Point home, int layer);
+LaidCard down(int cardId, Point home, int layer);
+
+// Pile (row, column) plus `offset` pixels on both axes; foundation slot `k`.
+Point pile(int row, int column, int offset = 0);
+Point slot(int k);
+
+// Lays exactly these cards on a form's empty table as a game in progress: the aces lying on
+// slots hold them, the clock runs from the fixture's start.
+void layTable(TForm1& form, const std::vector<LaidCard>& cards);
+
+// Drags `card` with `button` so that its top-left lands on `topLeft`: a press at its middle,
+// moves in a few steps, a release where the cursor ends. Real mouse events on the sprite.
+void dragCard(TImageZund* card, Point topLeft, Qt::MouseButton button = Qt::LeftButton);
+
+// A press and a release without a move in between (a left one is also a click).
+void clickCard(TImageZund* card, Qt::MouseButton button = Qt::LeftButton);

@@ -1,0 +1,335 @@
+// The About dialog: its texts, places and drawing order, the version it reads from the
+// running program, Esc from any control, and the three links, recorded instead of opened.
+
+#include "about/MakerLinks.h"
+#include "about/TFormAbout.h"
+#include "app/Artwork.h"
+#include "platform/ClickLabel.h"
+#include "platform/DesktopOpener.h"
+#include "platform/ShapeRect.h"
+#include "support/GameFixture.h"
+#include "support/ModalAnswer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// A shown About dialog whose links are recorded rather than opened.
+class AboutFixture {
+public:
+    AboutFixture() {
+        previousOpener_ = DesktopOpener::setOpener([this](const QUrl& url) { opened << url; });
+        dialog.show();
+        dialog.activateWindow();
+        (void)QTest::qWaitForWindowActive(&dialog);
+    }
+    ~AboutFixture() { DesktopOpener::setOpener(previousOpener_); }
+
+    template <typename Widget = QWidget>
+    Widget* part(const char* name) {
+        return dialog.findChild<Widget*>(QLatin1String(name));
+    }
+
+    TFormAbout dialog;
+    QList<QUrl> opened;
+
+private:
+    DesktopOpener::Opener previousOpener_;
+};
+
+QColor pixelAt(QWidget& widget, QPoint point) { return widget.grab().toImage().pixelColor(point); }
+
+const QString HomePage = HomePageAddress;
+const QString Mail =
+    QStringLiteral("mailto:") + MailAddress + "?subject=Email inviata da Veltano Ombrizo&Body=";
+
+}  // namespace
+
+class AboutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void form() {
+        AboutFixture about;
+        QCOMPARE(about.dialog.windowTitle(), QStringLiteral("About"));
+        QCOMPARE(about.dialog.size(), QSize(282, 242));
+        QCOMPARE(about.dialog.minimumSize(), about.dialog.maximumSize());
+        const Qt::WindowFlags flags = about.dialog.windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QCOMPARE(about.dialog.font().pixelSize(), 11);
+        const QPoint screenCentre = about.dialog.screen()->availableGeometry().center();
+        // Centred before it is shown, when the frame's width is not yet known.
+        QVERIFY((about.dialog.frameGeometry().center() - screenCentre).manhattanLength() <= 10);
+        // Bare background right of the version, and the frames around the pictures and text.
+        QCOMPARE(pixelAt(about.dialog, {240, 40}), QColor(255, 232, 169));
+        QCOMPARE(pixelAt(about.dialog, {5, 10}), QColor(Qt::black));
+        QCOMPARE(pixelAt(about.dialog, {44, 99}), QColor(Qt::black));
+        QCOMPARE(pixelAt(about.dialog, {5, 109}), QColor(255, 165, 0));
+        QCOMPARE(pixelAt(about.dialog, {275, 208}), QColor(255, 165, 0));
+        QCOMPARE(pixelAt(about.dialog, {6, 110}), QColor(Qt::white));
+        QCOMPARE(pixelAt(about.dialog, {270, 203}), QColor(Qt::white));  // the disclaimer's own
+    }
+
+    // Every component at its place, with its text, and sized so that its text shows whole:
+    // labels are at least their original size and grow when our font is wider.
+    void components_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fixedSize");
+        const auto row = [](const char* name, QRect place, const char* text, bool fixedSize) {
+            QTest::newRow(name) << name << place << text << fixedSize;
+        };
+        row("LabelHomepage2", {49, 73, 56, 13}, "Home Page", false);
+        row("Shape3", {5, 109, 271, 100}, "", true);
+        row("Shape1", {5, 10, 40, 40}, "", true);
+        row("LabelVersioneProgramma", {49, 23, 98, 13}, "Version 0.4.0.5 - 2007", false);
+        row("BtnChiudi", {221, 213, 55, 25}, "Ok", true);
+        row("Image1", {9, 14, 32, 32}, "", true);
+        row("Shape2", {5, 60, 40, 40}, "", true);
+        row("Image2", {8, 63, 34, 34}, "", true);
+        row("Label2", {8, 112, 265, 94}, "", true);
+        row("LabelKelbo", {49, 60, 35, 13}, "Kelbo", false);
+        row("LabelNomeProgramma", {49, 10, 90, 13}, "Veltano Ombrizo", false);
+        row("LabelHomePage1", {49, 36, 56, 13}, "Home Page", false);
+    }
+    void components() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, text);
+        QFETCH(bool, fixedSize);
+        AboutFixture about;
+        QWidget* part = about.dialog.findChild<QWidget*>(name);
+        QVERIFY(part);
+        QCOMPARE(part->pos(), place.topLeft());
+        if (auto* label = qobject_cast<QLabel*>(part); label && !text.isEmpty()) {
+            QCOMPARE(label->text(), text);
+        }
+        if (auto* button = qobject_cast<QToolButton*>(part)) QCOMPARE(button->text(), text);
+        if (fixedSize) {
+            QCOMPARE(part->size(), place.size());
+        } else {
+            QVERIFY(part->width() >= place.width() && part->height() >= place.height());
+            QVERIFY(part->width() >= part->sizeHint().width());
+            QVERIFY(part->height() >= part->sizeHint().height());
+        }
+    }
+
+    // The link row: "Home Page", "-", "E-mail" at their places, or moved right just enough
+    // that our wider font never runs one into the next.
+    void linkRowKeepsItsGaps() {
+        AboutFixture about;
+        auto* homePage = about.part("LabelHomepage2");
+        auto* dash = about.part<QLabel>("Label3");
+        auto* mail = about.part<QLabel>("LabelEmail");
+        QCOMPARE(dash->text(), QStringLiteral("-"));
+        QCOMPARE(mail->text(), QStringLiteral("E-mail"));
+        QCOMPARE(dash->y(), 73);
+        QCOMPARE(mail->y(), 73);
+        QCOMPARE(dash->x(), std::max(109, homePage->geometry().right() + 5));
+        QCOMPARE(mail->x(), std::max(116, dash->geometry().right() + 5));
+        QVERIFY(mail->width() >= mail->sizeHint().width());
+        QVERIFY(mail->geometry().right() < about.dialog.width());
+    }
+
+    void drawingOrder() {
+        AboutFixture about;
+        QStringList order;
+        for (QObject* child : about.dialog.children())
+            if (child->isWidgetType()) order << child->objectName();
+        QCOMPARE(order, (QStringList{"LabelEmail", "LabelHomepage2", "Shape3", "Shape1",
+                                     "LabelVersioneProgramma", "BtnChiudi", "Image1", "Shape2",
+                                     "Image2", "Label2", "LabelKelbo", "LabelNomeProgramma",
+                                     "Label3", "LabelHomePage1"}));
+    }
+
+    void lettering_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("link");  // underlined, with a hand cursor
+        QTest::newRow("LabelNomeProgramma") << "LabelNomeProgramma" << true << false;
+        QTest::newRow("LabelKelbo") << "LabelKelbo" << true << false;
+        QTest::newRow("LabelVersioneProgramma") << "LabelVersioneProgramma" << false << false;
+        QTest::newRow("Label3") << "Label3" << false << false;
+        QTest::newRow("Label2") << "Label2" << false << false;
+        QTest::newRow("LabelHomePage1") << "LabelHomePage1" << false << true;
+        QTest::newRow("LabelHomepage2") << "LabelHomepage2" << false << true;
+        QTest::newRow("LabelEmail") << "LabelEmail" << false << true;
+    }
+    void lettering() {
+        QFETCH(QString, name);
+        QFETCH(bool, bold);
+        QFETCH(bool, link);
+        AboutFixture about;
+        auto* label = about.dialog.findChild<QLabel*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->font().bold(), bold);
+        QCOMPARE(label->font().underline(), link);
+        QCOMPARE(label->font().pixelSize(), 11);
+        QCOMPARE(label->cursor().shape(), link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+
+    void pictures() {
+        AboutFixture about;
+        auto* logo = about.part<QLabel>("Image2");
+        QCOMPARE(logo->cursor().shape(), Qt::PointingHandCursor);
+        // The 50 x 51 logo is stretched into its 34 x 34 place.
+        QVERIFY(logo->hasScaledContents());
+        const QImage original(makerLogoPath());
+        QCOMPARE(original.size(), QSize(50, 51));
+        const QImage shown = logo->grab().toImage();
+        QCOMPARE(shown.size(), QSize(34, 34));
+        const QImage stretched =
+            original.scaled(34, 34, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (QPoint at : {QPoint(17, 17), QPoint(5, 5), QPoint(28, 20)}) {
+            const QColor a = shown.pixelColor(at), b = stretched.pixelColor(at);
+            QVERIFY(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                        std::abs(a.blue() - b.blue()) < 24);
+        }
+        // The product's picture is shown at its own size, on the white of its frame.
+        const QImage product(productPicturePath());
+        QCOMPARE(product.size(), QSize(32, 32));
+        QCOMPARE(about.part<QLabel>("Image1")->pixmap().size(), product.size());
+    }
+
+    void disclaimer() {
+        AboutFixture about;
+        auto* label = about.part<QLabel>("Label2");
+        const QStringList paragraphs = label->text().split('\n');
+        QCOMPARE(paragraphs.size(), 3);
+        QVERIFY(paragraphs[0].contains("freeware"));
+        QVERIFY(paragraphs[1].contains("guarantee"));
+        QVERIFY(paragraphs[1].contains("own risk"));
+        QVERIFY(paragraphs[1].contains("no responsibility"));
+        QVERIFY(paragraphs[2].contains("redistribute"));
+        QVERIFY(label->wordWrap());
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
+        // The whole text shows inside its frame.
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                 qPrintable(QString::number(label->heightForWidth(label->width()))));
+    }
+
+    void versionCaption_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("the game's") << "0.4.0.5"
+                                    << "Version 0.4.0.5 - 2007";
+        QTest::newRow("none") << ""
+                              << "Version  - 2007";
+    }
+    void versionCaption() {
+        QFETCH(QString, version);
+        QFETCH(QString, caption);
+        QCOMPARE(VersionCaption(version), caption);
+    }
+
+    // The version label sizes itself to its text.
+    void versionLabelFitsItsText() {
+        AboutFixture about;
+        auto* label = about.part<QLabel>("LabelVersioneProgramma");
+        QCOMPARE(label->size(), label->sizeHint());
+    }
+
+    void escapeClosesFromAnyControl_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("the dialog") << "";
+        QTest::newRow("the Ok button") << "BtnChiudi";
+        QTest::newRow("a link") << "LabelEmail";
+        QTest::newRow("the logo") << "Image2";
+    }
+    void escapeClosesFromAnyControl() {
+        QFETCH(QString, focus);
+        AboutFixture about;
+        QWidget* target = focus.isEmpty() ? &about.dialog : about.dialog.findChild<QWidget*>(focus);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key_A);
+        QTest::keyClick(target, Qt::Key_Return);
+        QVERIFY(about.dialog.isVisible());
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(!about.dialog.isVisible());
+        QVERIFY(about.opened.isEmpty());
+    }
+
+    void okCloses() {
+        AboutFixture about;
+        QTest::mouseClick(about.part("BtnChiudi"), Qt::LeftButton);
+        QVERIFY(!about.dialog.isVisible());
+    }
+
+    void links_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("first Home Page") << "LabelHomePage1" << HomePage;
+        QTest::newRow("second Home Page") << "LabelHomepage2" << HomePage;
+        QTest::newRow("the logo") << "Image2" << HomePage;
+        QTest::newRow("E-mail") << "LabelEmail" << Mail;
+    }
+    void links() {
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        GameFixture game;  // sets the application title that the mail subject carries
+        AboutFixture about;
+        QWidget* link = about.dialog.findChild<QWidget*>(name);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(about.opened.size(), 1);
+        // The address as built, blanks and all; the opener may encode it for the desktop.
+        QCOMPARE(about.opened[0].toString(), address);
+        QVERIFY(about.opened[0].isValid());
+        QVERIFY(about.dialog.isVisible());  // a link leaves the dialog open
+    }
+
+    void onlyALeftClickInsideOpens() {
+        AboutFixture about;
+        QWidget* link = about.part("LabelHomePage1");
+        QTest::mouseClick(link, Qt::RightButton);
+        QTest::mousePress(link, Qt::LeftButton);
+        QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 5, 5));
+        QVERIFY(about.opened.isEmpty());
+    }
+
+    void mailLink() {
+        QCOMPARE(MailLink("Veltano Ombrizo"), Mail);
+        QCOMPARE(MailLink(""), "mailto:" + MailAddress + "?subject=Email inviata da &Body=");
+        QVERIFY(MailAddress.endsWith("@example.org"));
+        QCOMPARE(QUrl(HomePageAddress).host(), QStringLiteral("www.example.org"));
+    }
+
+    // "About" on the main window: a modal dialog over the unchanged table, freed on close.
+    void aboutCommand() {
+        GameFixture game;
+        game.deal();
+        const QString placed = game.form().statusText(0);
+        bool shown = false, modal = false, closedByEsc = false;
+        QString version;
+        whenModalShows([&](QWidget* window) {
+            shown = FormAbout && window == FormAbout && FormAbout->isVisible();
+            if (!shown) return;
+            modal = FormAbout->isModal() && FormAbout->parentWidget() == &game.form();
+            version = FormAbout->LabelVersioneProgramma->text();
+            QTest::keyClick(FormAbout, Qt::Key_Escape);
+            closedByEsc = !window->isVisible();
+        });
+        game.form().About1->trigger();
+        QVERIFY(shown);
+        QVERIFY(modal);
+        QCOMPARE(version, QStringLiteral("Version 0.4.0.5 - 2007"));
+        QVERIFY(closedByEsc);
+        QCOMPARE(FormAbout, nullptr);
+        QVERIFY(game.form().findChildren<TFormAbout*>().isEmpty());
+        // Esc went to the dialog, not to the main window's "Close".
+        QVERIFY(game.form().isVisible());
+        QCOMPARE(game.cards().size(), size_t(CardCount));
+        QCOMPARE(game.form().statusText(0), placed);
+    }
+};
+
+QTEST_MAIN(AboutTest)
+#include "tst_about.moc"

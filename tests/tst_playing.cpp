@@ -1,0 +1,387 @@
+// Playing with the mouse: real press, move and release events on the card sprites over
+// hand-made tables, the move rules, turning cards, the win, and events arriving inside the
+// game's own loops.
+
+#include "platform/BevelPanel.h"
+#include "support/GameFixture.h"
+#include "support/TableLayout.h"
+#include "table/TImageZund.h"
+#include "util/GameState.h"
+
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(Point)
+Q_DECLARE_METATYPE(std::vector<LaidCard>)
+
+namespace {
+
+// Card ids used below.
+constexpr int AceCoins = 0, TwoCoins = 1, ThreeCoins = 2;
+constexpr int AceSwords = 10, TwoSwords = 11;
+constexpr int SevenCups = 26, JackCups = 27;
+constexpr int KingBatons = 39;
+
+Point homeOf(const TImageZund* card) { return {card->HomeX, card->HomeY}; }
+Point at(const TImageZund* card) { return {card->x(), card->y()}; }
+
+}  // namespace
+
+class PlayingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each row: a table, one card dragged to a point, and where it rests afterwards.
+    void release_data() {
+        QTest::addColumn<std::vector<LaidCard>>("table");
+        QTest::addColumn<int>("card");
+        QTest::addColumn<Point>("drop");
+        QTest::addColumn<Point>("home");
+        QTest::addColumn<int>("layer");
+        QTest::addColumn<QVector<bool>>("slotsTaken");
+
+        const Point p11 = pile(1, 1, 4), p22 = pile(2, 2, 4), p33 = pile(3, 3, 4);
+        const QVector<bool> none{false, false, false, false};
+        QTest::newRow("ace onto a free slot")
+            << std::vector<LaidCard>{up(AceCoins, p11, 2)} << AceCoins << slot(2) << slot(2) << 0
+            << QVector<bool>{false, false, true, false};
+        QTest::newRow("ace dropped 20 off a free slot")
+            << std::vector<LaidCard>{up(AceCoins, p11, 2)} << AceCoins
+            << Point{slot(1).x + 20, slot(1).y - 20} << slot(1) << 0
+            << QVector<bool>{false, true, false, false};
+        QTest::newRow("ace 21 off a slot glides back")
+            << std::vector<LaidCard>{up(AceCoins, p11, 2)} << AceCoins
+            << Point{slot(1).x + 21, slot(1).y} << p11 << 2 << none;
+        QTest::newRow("ace onto a slot held by another ace glides back")
+            << std::vector<LaidCard>{up(AceSwords, slot(0), 0), up(AceCoins, slot(3), 0)}
+            << AceCoins << slot(0) << slot(3) << 0 << QVector<bool>{true, false, false, true};
+        QTest::newRow("ace from slot 0 to free slot 2")
+            << std::vector<LaidCard>{up(AceCoins, slot(0), 0)} << AceCoins << slot(2) << slot(2)
+            << 0 << QVector<bool>{false, false, true, false};
+        QTest::newRow("ace from a slot onto the 2 of its suit")
+            << std::vector<LaidCard>{up(AceCoins, slot(0), 0), up(TwoCoins, p22, 2)} << AceCoins
+            << p22 << p22 << 3 << none;
+        QTest::newRow("2 onto its ace on a slot")
+            << std::vector<LaidCard>{up(AceCoins, slot(0), 0), up(TwoCoins, p22, 2)} << TwoCoins
+            << slot(0) << slot(0) << 1 << QVector<bool>{true, false, false, false};
+        QTest::newRow("2 onto an empty slot glides back")
+            << std::vector<LaidCard>{up(TwoCoins, p22, 2)} << TwoCoins << slot(0) << p22 << 2
+            << none;
+        QTest::newRow("2 onto another suit's ace glides back")
+            << std::vector<LaidCard>{up(AceSwords, slot(1), 0), up(TwoCoins, p22, 2)} << TwoCoins
+            << slot(1) << p22 << 2 << QVector<bool>{false, true, false, false};
+        QTest::newRow("7 onto the jack of its suit on a pile")
+            << std::vector<LaidCard>{up(JackCups, p11, 2), up(SevenCups, p33, 2)} << SevenCups
+            << p11 << p11 << 3 << none;
+        QTest::newRow("jack onto the 7 of its suit on a pile glides back")
+            << std::vector<LaidCard>{up(SevenCups, p11, 2), up(JackCups, p33, 2)} << JackCups << p11
+            << p33 << 2 << none;
+        QTest::newRow("jack onto the 7 of its suit on a foundation")
+            << std::vector<LaidCard>{up(SevenCups, slot(2), 6), up(JackCups, p33, 2)} << JackCups
+            << slot(2) << slot(2) << 7 << none;
+        QTest::newRow("onto an empty pile glides back")
+            << std::vector<LaidCard>{up(SevenCups, p11, 2)} << SevenCups << pile(0, 3) << p11 << 2
+            << none;
+        QTest::newRow("20 off the target on both axes is accepted")
+            << std::vector<LaidCard>{up(JackCups, p11, 2), up(SevenCups, p33, 2)} << SevenCups
+            << Point{p11.x + 20, p11.y + 20} << p11 << 3 << none;
+        QTest::newRow("21 off on x is refused")
+            << std::vector<LaidCard>{up(JackCups, p11, 2), up(SevenCups, p33, 2)} << SevenCups
+            << Point{p11.x + 21, p11.y} << p33 << 2 << none;
+        QTest::newRow("21 off on y is refused")
+            << std::vector<LaidCard>{up(JackCups, p11, 2), up(SevenCups, p33, 2)} << SevenCups
+            << Point{p11.x, p11.y - 21} << p33 << 2 << none;
+        QTest::newRow("a face-down target is never taken")
+            << std::vector<LaidCard>{down(JackCups, p11, 2), up(SevenCups, p33, 2)} << SevenCups
+            << p11 << p33 << 2 << none;
+        QTest::newRow("only the top card of a pile is the target")
+            << std::vector<LaidCard>{up(JackCups, p11, 2), up(3, p11, 3), up(SevenCups, p33, 2)}
+            << SevenCups << p11 << p33 << 2 << none;
+        QTest::newRow("suits are never crossed: king then next ace")
+            << std::vector<LaidCard>{up(AceSwords, p11, 2), up(9, p33, 2)} << 9 << p11 << p33 << 2
+            << none;
+    }
+    void release() {
+        QFETCH(std::vector<LaidCard>, table);
+        QFETCH(int, card);
+        QFETCH(Point, drop);
+        QFETCH(Point, home);
+        QFETCH(int, layer);
+        QFETCH(QVector<bool>, slotsTaken);
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            GameFixture game;
+            layTable(game.form(), table);
+            TImageZund* moved = game.form().FindCardSprite(card);
+            dragCard(moved, drop, button);
+            QCOMPARE(homeOf(moved), home);
+            QCOMPARE(at(moved), home);
+            QCOMPARE(moved->Layer, layer);
+            QCOMPARE(QVector<bool>(AceSlotTaken.begin(), AceSlotTaken.end()), slotsTaken);
+            QVERIFY(!Dragging);
+        }
+    }
+
+    void aceHeldOnItsSlotAndNoSecondAceThere() {
+        GameFixture game;
+        layTable(game.form(), {up(AceCoins, slot(0), 0), up(AceSwords, pile(0, 0, 4), 2)});
+        TImageZund* coins = game.form().FindCardSprite(AceCoins);
+        dragCard(coins, slot(1));
+        dragCard(coins, slot(0));  // back onto its own former slot: free again, so taken
+        QCOMPARE(homeOf(coins), slot(0));
+        dragCard(game.form().FindCardSprite(AceSwords), slot(0));
+        QCOMPARE(homeOf(game.form().FindCardSprite(AceSwords)), pile(0, 0, 4));
+        QVERIFY(AceSlotTaken[0]);
+        QVERIFY(!AceSlotTaken[1]);
+    }
+
+    void aceReleasedOnItsOwnSlotWithoutMovingStays() {
+        GameFixture game;
+        layTable(game.form(), {up(AceCoins, slot(3), 0)});
+        TImageZund* ace = game.form().FindCardSprite(AceCoins);
+        clickCard(ace);
+        QCOMPARE(homeOf(ace), slot(3));
+        QCOMPARE(ace->Layer, 0);
+        QVERIFY(AceSlotTaken[3]);
+    }
+
+    void pressAndReleaseWithoutMovingChangesNothing() {
+        GameFixture game;
+        layTable(game.form(), {down(JackCups, pile(1, 1), 0), up(SevenCups, pile(1, 1, 2), 1)});
+        TImageZund* seven = game.form().FindCardSprite(SevenCups);
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            clickCard(seven, button);
+            QCOMPARE(homeOf(seven), pile(1, 1, 2));
+            QCOMPARE(at(seven), pile(1, 1, 2));
+            QCOMPARE(seven->Layer, 1);
+        }
+    }
+
+    void pressOnFaceDownOrCoveredCardStartsNoDrag() {
+        GameFixture game;
+        layTable(game.form(), {down(JackCups, pile(1, 1), 0), up(SevenCups, pile(1, 1, 2), 1),
+                               up(TwoSwords, pile(2, 2), 0), up(ThreeCoins, pile(2, 2, 2), 1)});
+        for (int id : {JackCups, TwoSwords}) {
+            TImageZund* card = game.form().FindCardSprite(id);
+            const Point before = at(card);
+            dragCard(card, pile(0, 3));
+            QCOMPARE(at(card), before);
+            QCOMPARE(homeOf(card), before);
+            QVERIFY(!Dragging);
+        }
+    }
+
+    void clickTurnsAnUncoveredFaceDownCard() {
+        GameFixture game;
+        layTable(game.form(), {down(JackCups, pile(1, 1), 0), up(SevenCups, pile(1, 1, 2), 1),
+                               down(TwoSwords, pile(2, 2), 0)});
+        game.form().UpdateProgress();
+        QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 2"));
+
+        TImageZund* covered = game.form().FindCardSprite(JackCups);
+        clickCard(covered);
+        QVERIFY(covered->FaceDown);
+
+        TImageZund* loose = game.form().FindCardSprite(TwoSwords);
+        int remainsAtClick = -1;
+        connect(loose, &TImageZund::clicked, this,
+                [&] { remainsAtClick = game.form().statusText(1).mid(9).toInt(); });
+        clickCard(loose);
+        QVERIFY(!loose->FaceDown);
+        QCOMPARE(loose->picture(), game.form().ImageList.image(TwoSwords));
+        QCOMPARE(remainsAtClick, 2);  // the count follows at the release, after the click
+        QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 1"));
+        QCOMPARE(at(loose), pile(2, 2));
+    }
+
+    void rightButtonDoesNotTurnACard() {
+        GameFixture game;
+        layTable(game.form(), {down(TwoSwords, pile(2, 2), 0)});
+        clickCard(game.form().FindCardSprite(TwoSwords), Qt::RightButton);
+        QVERIFY(game.form().FindCardSprite(TwoSwords)->FaceDown);
+    }
+
+    void movingTheTopCardUncoversTheOneBelow() {
+        GameFixture game;
+        layTable(game.form(), {down(5, pile(1, 1), 0), up(SevenCups, pile(1, 1, 2), 1),
+                               up(JackCups, pile(0, 0, 4), 2)});
+        TImageZund* below = game.form().FindCardSprite(5);
+        QVERIFY(game.form().IsCovered(below));
+        dragCard(game.form().FindCardSprite(SevenCups), pile(0, 0, 14));
+        QCOMPARE(homeOf(game.form().FindCardSprite(SevenCups)), pile(0, 0, 4));
+        QVERIFY(!game.form().IsCovered(below));
+    }
+
+    void progressFollowsEveryRelease() {
+        GameFixture game;
+        layTable(game.form(), {up(AceCoins, pile(0, 0, 4), 2), down(5, pile(0, 0), 0),
+                               up(TwoSwords, pile(1, 1, 4), 2)});
+        TImageZund* ace = game.form().FindCardSprite(AceCoins);
+        dragCard(ace, slot(0));
+        QCOMPARE(game.form().statusText(0), QStringLiteral(" Placed: 1"));
+        QCOMPARE(PlacedCount, 1);
+        QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 1"));
+        dragCard(ace, pile(1, 1, 4));  // the 2 of swords is not its suit: back to the slot
+        QCOMPARE(homeOf(ace), slot(0));
+        QCOMPARE(PlacedCount, 1);
+    }
+
+    // A whole game from a table laid for it: each suit's cards stacked on one pile with the
+    // ace on top, the king of batons face down at the bottom of its pile.
+    void wholeGameToTheWin() {
+        GameFixture game;
+        std::vector<LaidCard> table;
+        for (int suit = 0; suit < 4; ++suit) {
+            for (int rank = 9; rank >= 0; --rank) {
+                const int id = suit * 10 + rank;
+                const LaidCard card{id, pile(suit, 1 + suit % 3), id == KingBatons, 9 - rank};
+                table.push_back(card);
+            }
+        }
+        layTable(game.form(), table);
+        game.form().TimerTempo->start();
+        game.form().UpdateProgress();
+        QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 1"));
+
+        for (int rank = 0; rank <= 9; ++rank) {
+            for (int suit = 0; suit < 4; ++suit) {
+                TImageZund* card = game.form().FindCardSprite(suit * 10 + rank);
+                if (card->FaceDown) clickCard(card);
+                dragCard(card, slot(suit));
+                QCOMPARE(homeOf(card), slot(suit));
+                QCOMPARE(card->Layer, rank);
+            }
+        }
+        QCOMPARE(PlacedCount, 40);
+        QCOMPARE(game.form().statusText(0), QStringLiteral(" Placed: 40"));
+        QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 0"));
+        QVERIFY(!game.form().TimerTempo->isActive());
+        // Frozen: every card counts as face down, so none can be picked up.
+        TImageZund* king = game.form().FindCardSprite(9);
+        QVERIFY(king->FaceDown);
+        dragCard(king, pile(2, 2));
+        QCOMPARE(at(king), slot(0));
+        QCOMPARE(homeOf(king), slot(0));
+    }
+
+    // Inside a slide's pauses the player may pick up another card and drop it.
+    void secondDragDuringASlide() {
+        GameFixture game;
+        layTable(game.form(), {up(JackCups, pile(1, 1, 4), 2), up(SevenCups, pile(3, 3, 4), 2),
+                               up(AceCoins, pile(0, 3, 4), 2)});
+        bool nested = false;
+        game.onPause = [&](int) {
+            if (nested) return;
+            nested = true;
+            dragCard(game.form().FindCardSprite(AceCoins), slot(1));
+        };
+        // Dropped off the jack's exact place, so that the seven has a way to glide.
+        dragCard(game.form().FindCardSprite(SevenCups), pile(1, 1, 19));
+        QVERIFY(nested);
+        QCOMPARE(at(game.form().FindCardSprite(SevenCups)), pile(1, 1, 4));
+        QCOMPARE(homeOf(game.form().FindCardSprite(AceCoins)), slot(1));
+        QCOMPARE(at(game.form().FindCardSprite(AceCoins)), slot(1));
+        QVERIFY(AceSlotTaken[1]);
+        QCOMPARE(PlacedCount, 1);
+        QVERIFY(game.form().PanelGioco->doubleBuffered());
+    }
+
+    void newGameOrCloseDuringASlide_data() {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("new game") << false;
+        QTest::newRow("close") << true;
+    }
+    void newGameOrCloseDuringASlide() {
+        QFETCH(bool, close);
+        GameFixture game;
+        layTable(game.form(), {up(JackCups, pile(1, 1, 4), 2), up(SevenCups, pile(3, 3, 4), 2)});
+        QPointer<TImageZund> sliding = game.form().FindCardSprite(SevenCups);
+        QPoint whereLeft;
+        int interruptions = 0;
+        game.onPause = [&](int ms) {
+            if (ms != 10 || interruptions++) return;
+            whereLeft = sliding->pos();
+            if (close) {
+                game.form().close();
+            } else {
+                QTest::keyClick(&game.form(), Qt::Key_F2);
+            }
+        };
+        dragCard(sliding, pile(1, 1, 19));
+        QCOMPARE(interruptions, 1);
+        // The old card was taken off the table and the slide never moved it again.
+        if (sliding) {
+            QVERIFY(sliding->parentWidget() == nullptr);
+            QCOMPARE(sliding->pos(), whereLeft);
+        }
+        QCOMPARE(game.cards().size(), size_t(close ? 0 : CardCount));
+        if (!close) QCOMPARE(game.form().statusText(0), QStringLiteral(" Placed: 0"));
+        QVERIFY(game.form().PanelGioco->doubleBuffered());
+    }
+
+    // A new game by its key while a card is held: the card is gone with the old table, and
+    // nothing of the new deal follows the cursor until a new press.
+    void newGameDuringADrag() {
+        GameFixture game;
+        layTable(game.form(), {up(SevenCups, pile(3, 3, 4), 2)});
+        QPointer<TImageZund> held = game.form().FindCardSprite(SevenCups);
+        const QPoint grip(28, 51);
+        const QPoint cursor = held->mapToGlobal(grip);
+        QTest::mousePress(held, Qt::LeftButton, Qt::NoModifier, grip);
+        QVERIFY(Dragging);
+        QTest::keyClick(&game.form(), Qt::Key_F2);
+        QVERIFY(!Dragging);
+        std::vector<QPoint> dealt;
+        for (TImageZund* card : game.cards()) dealt.push_back(card->pos());
+        // The grab stays with the old card: its moves and its release change nothing.
+        if (held) {
+            QTest::mouseMove(held, held->mapFromGlobal(cursor + QPoint(50, 40)));
+            QTest::mouseRelease(held, Qt::LeftButton, Qt::NoModifier,
+                                held->mapFromGlobal(cursor + QPoint(50, 40)));
+        }
+        // A move reported by a new card without a press of its own moves nothing either.
+        TImageZund* newCard = game.cards().back();
+        QTest::mouseMove(newCard, QPoint(5, 5));
+        std::vector<QPoint> after;
+        for (TImageZund* card : game.cards()) after.push_back(card->pos());
+        QCOMPARE(after, dealt);
+        QVERIFY(!Dragging);
+    }
+
+    // While the cards are being dealt the table takes no mouse input.
+    void mouseDuringADealDoesNothing() {
+        GameFixture game;
+        bool tried = false;
+        game.onPause = [&](int) {
+            const auto cards = game.cards();
+            if (tried || cards.size() < 30) return;
+            tried = true;
+            for (TImageZund* card : cards) {
+                const Point before = at(card);
+                const bool faceDown = card->FaceDown;
+                dragCard(card, slot(0));
+                clickCard(card);
+                QCOMPARE(at(card), before);
+                QCOMPARE(card->FaceDown, faceDown);
+                QVERIFY(!Dragging);
+            }
+            for (int panel = 0; panel < 3; ++panel)
+                QVERIFY(game.form().statusText(panel).isEmpty());
+        };
+        game.deal();
+        QVERIFY(tried);
+        QCOMPARE(game.cards().size(), size_t(CardCount));
+        QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 24"));
+        // Once dealt, the cards answer again.
+        for (TImageZund* card : game.cards()) {
+            if (card->FaceDown || game.form().IsCovered(card)) continue;
+            QTest::mousePress(card, Qt::LeftButton, Qt::NoModifier, QPoint(28, 51));
+            QVERIFY(Dragging);
+            QTest::mouseRelease(card, Qt::LeftButton, Qt::NoModifier, QPoint(28, 51));
+            break;
+        }
+    }
+};
+
+QTEST_MAIN(PlayingTest)
+#include "tst_playing.moc"

@@ -1,0 +1,27 @@
+// Pieces the card drawing is assembled from.
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+
+#include "artwork/ink.h"
+
+namespace artwork {
+
+// A card-sized image: fuchsia outside the rounded outline, a one-pixel dark edge,
+// and the face filled in `face`. `inside` covers exactly the face pixels, so
+// anti-aliased drawing clipped to it never blends into the fuchsia.
+struct CardCanvas {
+    QImage image;
+    QRegion inside;
+};
+
+CardCanvas blankCard(const QColor& face);
+
+// The Fante (rank 7), Cavallo (rank 8) or Re (rank 9) of a suit.
+void drawCourtFigure(QPainter& p, Suit suit, int rank);
+
+// The lattice shown on the back of every card.
+void drawBackPattern(QPainter& p);
+
+}  // namespace artwork

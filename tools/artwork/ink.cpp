@@ -1,0 +1,50 @@
+#include "artwork/ink.h"
+
+#include <QLinearGradient>
+#include <QPen>
+
+namespace artwork {
+
+SuitColours suitColours(Suit suit) {
+    switch (suit) {
+        case Suit::Coins:
+            return {QColor(150, 95, 0), QColor(200, 115, 30), QColor(150, 45, 40),
+                    QColor(250, 236, 190)};
+        case Suit::Swords:
+            return {QColor(35, 60, 140), QColor(55, 90, 175), QColor(150, 160, 175),
+                    QColor(222, 230, 245)};
+        case Suit::Cups:
+            return {QColor(170, 25, 30), QColor(190, 40, 45), QColor(225, 175, 55),
+                    QColor(248, 222, 215)};
+        case Suit::Batons:
+            return {QColor(40, 110, 45), QColor(55, 135, 65), QColor(140, 90, 45),
+                    QColor(222, 240, 212)};
+    }
+    return {};
+}
+
+void inked(QPainter& p, const QPainterPath& shape, const QBrush& fill, const QColor& ink,
+           qreal width) {
+    QPen pen(ink, width);
+    pen.setCosmetic(true);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(fill);
+    p.drawPath(shape);
+}
+
+QBrush shaded(const QPainterPath& shape, const QColor& light, const QColor& dark) {
+    const QRectF box = shape.boundingRect();
+    QLinearGradient gradient(box.topLeft(), box.bottomLeft());
+    gradient.setColorAt(0, light);
+    gradient.setColorAt(1, dark);
+    return gradient;
+}
+
+QPainterPath ellipseAround(QPointF centre, qreal rx, qreal ry) {
+    QPainterPath path;
+    path.addEllipse(centre, rx, ry);
+    return path;
+}
+
+}  // namespace artwork

@@ -1,0 +1,52 @@
+// Shared palette and drawing helpers, so every picture has the same inked style.
+#pragma once
+
+#include <QBrush>
+#include <QColor>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+
+namespace artwork {
+
+enum class Suit { Coins, Swords, Cups, Batons };
+
+// Colours that say which suit a card belongs to.
+struct SuitColours {
+    QColor mark;      // corner index and outlines of small details
+    QColor clothing;  // main colour of the court figure's garment
+    QColor trim;      // second garment colour: hose, hems, cloths
+    QColor halo;      // soft tint behind an ace
+};
+
+SuitColours suitColours(Suit suit);
+
+namespace colour {
+inline const QColor kInk(45, 32, 25);
+inline const QColor kCardEdge(70, 60, 50);
+inline const QColor kCardFace(252, 249, 238);
+inline const QColor kSkin(243, 208, 172);
+inline const QColor kGold(236, 188, 52);
+inline const QColor kGoldDark(160, 105, 20);
+inline const QColor kGoldLight(255, 230, 130);
+}  // namespace colour
+
+// Fills a shape and traces it with a thin dark line of `width` device pixels.
+void inked(QPainter& p, const QPainterPath& shape, const QBrush& fill,
+           const QColor& ink = colour::kInk, qreal width = 0.8);
+
+// A linear gradient from `light` at the top of `shape` to `dark` at its bottom.
+QBrush shaded(const QPainterPath& shape, const QColor& light, const QColor& dark);
+
+QPainterPath ellipseAround(QPointF centre, qreal rx, qreal ry);
+
+// Draws one suit symbol centred on `centre`, `height` pixels tall.
+void drawSuit(QPainter& p, Suit suit, QPointF centre, qreal height);
+
+// Width of a suit symbol relative to its height.
+qreal suitAspect(Suit suit);
+
+// Where a symbol is gripped, as a fraction of its height below its centre.
+qreal suitGripOffset(Suit suit);
+
+}  // namespace artwork
