@@ -1,6 +1,7 @@
 // The main window as the player first meets it: layout, menu, shortcuts and the close.
 
 #include "platform/BevelPanel.h"
+#include "platform/ImgView32.h"
 #include "platform/ShapeRect.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"

@@ -3,8 +3,9 @@
 // game's own loops.
 
 #include "platform/BevelPanel.h"
-#include "support/GameFixture.h"
+#include "platform/ImgView32.h"
 #include "stats/StatsRecord.h"
+#include "support/GameFixture.h"
 #include "support/TableLayout.h"
 #include "table/TImageZund.h"
 #include "util/GameState.h"
@@ -261,6 +262,7 @@ private slots:
         QCOMPARE(StatsRecord.GamesWon, 1);
         QCOMPARE(StatsRecord.PlacedTally[40], 1);
         QCOMPARE(StatsRecord.GamesLost, 0);
+        QVERIFY(game.form().ImgView->isVisible());  // the victory has played
         // Frozen: every card counts as face down, so none can be picked up.
         TImageZund* king = game.form().FindCardSprite(9);
         QVERIFY(king->FaceDown);

@@ -4,6 +4,7 @@
 // VO_SOAK_SEED replays a run, VO_SOAK_EVENTS sets its length.
 
 #include "platform/BevelPanel.h"
+#include "platform/ImgView32.h"
 #include "stats/StatsRecord.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
@@ -68,8 +69,10 @@ public:
             dragTowardsAPlace();
         } else if (roll < 950) {
             QTest::keyClick(&form(), Qt::Key_F2);
-        } else if (roll < 990) {
+        } else if (roll < 988) {
             QTest::keyClick(&form(), char('A' + below(26) + (chance(0.5) ? 32 : 0)));
+        } else if (roll < 990) {
+            typeTheHiddenWord();
         } else if (roll < 997) {
             openACommand();
         } else {
@@ -191,6 +194,12 @@ private:
                  cursor_ * (steps - i) / steps);
         }
         release();
+    }
+
+    // The hidden word, typed where a block of eight letters begins.
+    void typeTheHiddenWord() {
+        QTest::keyClicks(&form(), QString(int(8 - KeyBuffer.size()) % 8, QChar('x')));
+        QTest::keyClicks(&form(), QStringLiteral("Quorvale"));
     }
 
     // Statistics, reset, help or About; the dialogs are answered as soon as they show.

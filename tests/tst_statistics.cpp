@@ -3,6 +3,7 @@
 // reset from the menu.
 
 #include "platform/BevelPanel.h"
+#include "platform/ImgView32.h"
 #include "platform/MessageBoxes.h"
 #include "stats/Statistics.h"
 #include "stats/StatsFile.h"
@@ -43,7 +44,7 @@ StatsCounters earlierRuns() {
 }
 
 // The steps of a session at the table.
-enum Step { Deal, PlaceSeven, Win, Close, CloseDuringDeal };
+enum Step { Deal, PlaceSeven, Win, Close, CloseDuringDeal, HiddenFinish };
 
 // What the dialog showed while it was open.
 struct DialogSeen {
@@ -178,6 +179,10 @@ private slots:
             << QList<Step>{CloseDuringDeal} << 0 << 0 << QList<int>{};
         QTest::newRow("close during a later deal")
             << QList<Step>{Deal, CloseDuringDeal} << 0 << 2 << QList<int>{0, 0};
+        QTest::newRow("hidden finish, then a deal counts the game abandoned")
+            << QList<Step>{Deal, PlaceSeven, HiddenFinish, Deal} << 0 << 1 << QList<int>{7};
+        QTest::newRow("hidden finish after a win counts nothing more")
+            << QList<Step>{Deal, Win, HiddenFinish, Close} << 1 << 0 << QList<int>{40};
     }
     void accounting() {
         QFETCH(QList<Step>, steps);
@@ -205,6 +210,10 @@ private slots:
                     break;
                 case Close:
                     QVERIFY(game.form().close());
+                    break;
+                case HiddenFinish:
+                    QTest::keyClicks(&game.form(), "Quorvale");
+                    QVERIFY(game.form().ImgView->isVisible());
                     break;
                 case CloseDuringDeal:
                     closeAtPause = true;

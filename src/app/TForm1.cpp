@@ -3,6 +3,7 @@
 #include "app/Artwork.h"
 #include "platform/BevelPanel.h"
 #include "platform/FormFont.h"
+#include "platform/ImgView32.h"
 #include "platform/Pump.h"
 #include "platform/ScreenCentre.h"
 #include "platform/ShapeRect.h"
@@ -52,7 +53,7 @@ TForm1::TForm1(QWidget* parent)
         ShapeAsso[slot]->setGeometry(50, 49 + 112 * slot, 63, 109);
     }
 
-    ImgView = new QWidget(PanelGioco);
+    ImgView = new ImgView32(PanelGioco);
     ImgView->setObjectName(QStringLiteral("ImgView"));
     ImgView->setGeometry(146, 62, 594, 540);
     ImgView->hide();

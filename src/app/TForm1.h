@@ -9,6 +9,7 @@
 #include <array>
 
 class BevelPanel;
+class ImgView32;
 class QAction;
 class QLabel;
 class QMenu;
@@ -29,7 +30,7 @@ public:
     // Components, named as the game's code refers to them.
     BevelPanel* PanelGioco = nullptr;
     std::array<ShapeRect*, SlotCount> ShapeAsso{};  // outlines of foundation slots 0..3
-    QWidget* ImgView = nullptr;                     // surface of the victory animation
+    ImgView32* ImgView = nullptr;                   // surface of the victory animation
     QTimer* TimerTempo = nullptr;                   // the game clock, one tick a second
     PictureList ImageList;                          // card faces by id, then the back
     PictureList ImageList2;                         // the two victory banners
@@ -88,8 +89,19 @@ public:
     void Visualizzastatistiche1Click();
     void Azzerastatistiche1Click();
 
+    // The victory animation and the hidden finish (victory/).
+    // Covers the table with the won picture and flies the forty cards off the foundations;
+    // returns when the last has flown or StopAnimation is raised. The view stays shown.
+    void PlayVictoryAnimation();
+    // Collects one character typed on the window; the hidden word calls ForceFinish.
+    void FormKeyPress(QChar key);
+    // Lays the four aces on the foundations and plays the victory animation, counting nothing;
+    // does nothing while card 39 or an ace is not on the table.
+    void ForceFinish();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;  // hands each character to FormKeyPress
 
 private:
     bool TakesMouseInput(const TImageZund* card) const;

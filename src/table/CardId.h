@@ -9,3 +9,7 @@ constexpr int suitOf(int cardId) { return cardId / 10; }
 constexpr int rankOf(int cardId) { return cardId % 10; }
 constexpr bool isAce(int cardId) { return rankOf(cardId) == 0; }
 constexpr bool sameSuit(int a, int b) { return suitOf(a) == suitOf(b); }
+
+constexpr int RanksPerSuit = 10;
+constexpr int KingRank = 9;
+constexpr int cardIdOf(int suit, int rank) { return suit * RanksPerSuit + rank; }

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "platform/BevelPanel.h"
 #include "platform/Clock.h"
+#include "platform/ImgView32.h"
 #include "platform/Pump.h"
 #include "platform/Random.h"
 #include "stats/Statistics.h"

@@ -22,6 +22,7 @@ void TForm1::UpdateProgress() {
     }
     TimerTempo->stop();
     CountWonGame();
+    PlayVictoryAnimation();
 }
 
 void TForm1::TimerTempoTimer() { setStatusText(2, clockText(Clock::now() - GameStartTime)); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+class Bitmap32;
+
+// Drawing on a Bitmap32 with a pen and a brush, as the table draws its outlines and cards.
+class Canvas32 {
+public:
+    explicit Canvas32(Bitmap32& target) : target_(target) {}
+
+    void setPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
+    void setPenColor(QColor color) { pen_ = color; }
+    void setBrushColor(QColor color) { brush_ = color; }
+
+    // The rectangle from (x1, y1) to (x2, y2), the second corner lying just outside it: filled
+    // with the brush inside an outline of the pen. A wide pen is centred on the rectangle's
+    // edge, its odd pixel outside on the left and top.
+    void rectangle(int x1, int y1, int x2, int y2);
+
+    // Draws `picture` with its top-left at (x, y), the colour of its bottom-left pixel left out.
+    void drawTransparent(int x, int y, const QImage& picture);
+
+private:
+    Bitmap32& target_;
+    int penWidth_ = 1;
+    QColor pen_ = Qt::black;
+    QColor brush_ = Qt::white;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The hidden finish: letters typed on the main window are collected in blocks of eight and
+// compared, case and all, with the hidden word.
+
+inline constexpr char HiddenWord[] = "Quorvale";
+constexpr std::string::size_type KeyBlockLength = 8;
+
+// Adds `key` to `buffer` when it is an ASCII letter; any other character changes nothing.
+// Returns whether that letter made the buffer spell the hidden word.
+bool collectHiddenKey(std::string& buffer, char32_t key);
+
+// Empties a buffer that holds a whole block of letters, so that the next block starts afresh.
+void endHiddenKeyBlock(std::string& buffer);

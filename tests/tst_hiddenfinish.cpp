@@ -1,0 +1,256 @@
+// The hidden finish: the word typed on the main window in blocks of eight letters lays the
+// aces on the foundations and plays the victory animation, and counts nothing.
+
+#include "platform/BevelPanel.h"
+#include "platform/ImgView32.h"
+#include "stats/StatsRecord.h"
+#include "support/GameFixture.h"
+#include "table/TImageZund.h"
+#include "util/GameState.h"
+#include "victory/HiddenKeys.h"
+
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// What a card sprite carries that the finish must leave alone (aces: all but their place).
+struct CardState {
+    QPoint pos;
+    QPoint home;
+    bool faceDown;
+    int layer;
+    bool operator==(const CardState& other) const {
+        return pos == other.pos && home == other.home && faceDown == other.faceDown &&
+               layer == other.layer;
+    }
+};
+
+CardState stateOf(const TImageZund& card) {
+    return {card.pos(), {card.HomeX, card.HomeY}, card.FaceDown, card.Layer};
+}
+
+// The game flags and texts the finish must leave alone.
+struct Untouched {
+    bool noGameYet = NoGameYet;
+    bool gameWon = GameWon;
+    int placedCount = PlacedCount;
+    std::array<bool, SlotCount> aceSlotTaken = AceSlotTaken;
+    StatsCounters stats = StatsRecord;
+    QStringList status;
+    explicit Untouched(const TForm1& form) {
+        for (int panel = 0; panel < 3; ++panel) status << form.statusText(panel);
+    }
+    void verifyAgainst(const TForm1& form) const {
+        QCOMPARE(NoGameYet, noGameYet);
+        QCOMPARE(GameWon, gameWon);
+        QCOMPARE(PlacedCount, placedCount);
+        QCOMPARE(AceSlotTaken, aceSlotTaken);
+        QCOMPARE(StatsRecord, stats);
+        for (int panel = 0; panel < 3; ++panel) QCOMPARE(form.statusText(panel), status[panel]);
+    }
+};
+
+// Counts the frames of the victory animation (its pauses of 1 ms) into `frames`.
+void countFrames(GameFixture& game, int& frames) {
+    game.onPause = [&frames](int ms) { frames += ms == 1; };
+}
+
+}  // namespace
+
+class HiddenFinishTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        KeyBuffer.clear();
+        StopAnimation = false;
+    }
+
+    void lettersGoInBlocksOfEight_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("finishes");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("the word") << "Quorvale" << 1 << "";
+        QTest::newRow("twice") << "QuorvaleQuorvale" << 2 << "";
+        QTest::newRow("after a stray letter") << "xQuorvale" << 0 << "e";
+        QTest::newRow("stray letter, block filled, then the word")
+            << "xQuorvalebcdefghQuorvale" << 1 << "";
+        QTest::newRow("all small") << "quorvale" << 0 << "";
+        QTest::newRow("all capitals") << "QUORVALE" << 0 << "";
+        QTest::newRow("last letter capital") << "QuorvalE" << 0 << "";
+        QTest::newRow("non-letters in between") << "Q1u o-r.v!a?l\r\be\x1b" << 1 << "";
+        QTest::newRow("an accented letter is no letter")
+            << QString::fromUtf8("Quorv\u00e0ale") << 1 << "";
+        QTest::newRow("a short start stays") << "Quor" << 0 << "Quor";
+        QTest::newRow("nine letters") << "Quorvales" << 1 << "s";
+    }
+
+    void lettersGoInBlocksOfEight() {
+        QFETCH(QString, typed);
+        QFETCH(int, finishes);
+        QFETCH(QString, left);
+        std::string buffer;
+        int finished = 0;
+        for (const QChar key : typed) {
+            finished += collectHiddenKey(buffer, key.unicode());
+            endHiddenKeyBlock(buffer);
+        }
+        QCOMPARE(finished, finishes);
+        QCOMPARE(QString::fromStdString(buffer), left);
+    }
+
+    void theWordMidGameLaysTheAcesAndPlaysTheAnimation() {
+        GameFixture game;
+        TForm1& form = game.form();
+        game.deal();
+        // A game under way: some flags set as play would set them.
+        PlacedCount = 2;
+        AceSlotTaken = {false, true, false, true};
+        form.setStatusText(0, QStringLiteral(" Placed: 2"));
+        const Untouched flags(form);
+        std::map<int, CardState> before;
+        for (TImageZund* card : game.cards()) before[card->CardId] = stateOf(*card);
+        int frames = 0;
+        countFrames(game, frames);
+
+        QTest::keyClicks(&form, "Quorvale");
+
+        QVERIFY(frames > 40 * 49);  // all forty cards flew
+        QVERIFY(form.ImgView->isVisible());
+        QVERIFY(!form.TimerTempo->isActive());
+        QVERIFY(KeyBuffer.empty());
+        flags.verifyAgainst(form);
+        for (TImageZund* card : game.cards()) {
+            CardState expected = before[card->CardId];
+            if (card->CardId % 10 == 0) {
+                const Point slot = AceSlots[card->CardId / 10];
+                expected.pos = expected.home = QPoint(slot.x, slot.y);
+            }
+            QCOMPARE(stateOf(*card), expected);
+        }
+    }
+
+    void afterAWinItPlaysAgainAndCountsNothing() {
+        GameFixture game;
+        TForm1& form = game.form();
+        game.deal();
+        // The table as a win leaves it: every card face down, the clock stopped.
+        for (TImageZund* card : game.cards()) card->FaceDown = true;
+        form.TimerTempo->stop();
+        GameWon = true;
+        PlacedCount = 40;
+        const Untouched flags(form);
+        int frames = 0;
+        countFrames(game, frames);
+        QTest::keyClicks(&form, "Quorvale");
+        QVERIFY(frames > 0);
+        flags.verifyAgainst(form);
+        for (TImageZund* card : game.cards()) QVERIFY(card->FaceDown);
+    }
+
+    void beforeTheFirstDealNothingHappens() {
+        GameFixture game;
+        TForm1& form = game.form();
+        const Untouched flags(form);
+        int frames = 0;
+        countFrames(game, frames);
+        QTest::keyClicks(&form, "Quorvale");
+        QCOMPARE(frames, 0);
+        QVERIFY(form.ImgView->isHidden());
+        QVERIFY(KeyBuffer.empty());
+        flags.verifyAgainst(form);
+    }
+
+    void theWordInTheOtherCaseDoesNothing() {
+        GameFixture game;
+        game.deal();
+        int frames = 0;
+        countFrames(game, frames);
+        QTest::keyClicks(&game.form(), "quorvalE");
+        QCOMPARE(frames, 0);
+        QVERIFY(game.form().ImgView->isHidden());
+        QVERIFY(game.form().TimerTempo->isActive());
+    }
+
+    void keysTypedDuringTheFinish_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<QString>("left");
+        // The first letter makes nine and empties the buffer: it opens no block.
+        QTest::newRow("the word alone") << "Quorvale" << 1 << "uorvale";
+        QTest::newRow("a letter, then the word") << "xQuorvale" << 2 << "";
+        QTest::newRow("a digit starts nothing") << "5" << 1 << "";
+    }
+
+    void keysTypedDuringTheFinish() {
+        QFETCH(QString, typed);
+        QFETCH(int, runs);
+        QFETCH(QString, left);
+        GameFixture game;
+        TForm1& form = game.form();
+        game.deal();
+        int frames = 0;
+        game.onPause = [&](int ms) {
+            if (ms == 1 && ++frames == 10) {
+                QMetaObject::invokeMethod(
+                    &form, [&] { QTest::keyClicks(&form, typed); }, Qt::QueuedConnection);
+            }
+        };
+        QTest::keyClicks(&form, "Quorvale");
+        QCOMPARE(form.ImgView->layerCount(), runs);
+        QCOMPARE(QString::fromStdString(KeyBuffer), left);
+    }
+
+    void duringADealWithAnAceNotYetDealt() {
+        GameFixture game;
+        TForm1& form = game.form();
+        bool typed = false;
+        game.onPause = [&](int ms) {
+            if (ms != 75 || typed || !form.FindCardSprite(39)) return;
+            for (int suit = 0; suit < 4; ++suit) {
+                if (!form.FindCardSprite(suit * 10)) typed = true;
+            }
+            if (typed) QTest::keyClicks(&form, "Quorvale");
+            QVERIFY(form.ImgView->isHidden());
+        };
+        game.deal();
+        QVERIFY(typed);  // the fixed clock deals card 39 before one of the aces
+        QVERIFY(form.ImgView->isHidden());
+        QVERIFY(KeyBuffer.empty());
+        QCOMPARE(game.cards().size(), size_t(40));
+        for (int suit = 0; suit < 4; ++suit) {
+            const TImageZund* ace = form.FindCardSprite(suit * 10);
+            QCOMPARE(ace->pos(), QPoint(ace->HomeX, ace->HomeY));
+            for (Point slot : AceSlots) QVERIFY(!IsNear(slot, {ace->HomeX, ace->HomeY}));
+        }
+    }
+
+    void duringADealOnceTheAcesAreDealt() {
+        GameFixture game;
+        TForm1& form = game.form();
+        int typedAt = 0;
+        int frames = 0;
+        game.onPause = [&](int ms) {
+            frames += ms == 1;
+            if (ms != 75 || typedAt) return;
+            for (int id : {0, 10, 20, 30, 39}) {
+                if (!form.FindCardSprite(id)) return;
+            }
+            typedAt = int(game.cards().size());
+            QTest::keyClicks(&form, "Quorvale");
+        };
+        game.deal();
+        QVERIFY(typedAt > 0 && typedAt < 40);
+        QVERIFY(frames > 0);
+        // The deal went on under the view: the cards dealt after the finish lie beneath it too.
+        QCOMPARE(game.cards().size(), size_t(40));
+        QVERIFY(form.ImgView->isVisible());
+        for (TImageZund* card : game.cards()) {
+            QCOMPARE(form.PanelGioco->childAt(card->geometry().center()), form.ImgView);
+        }
+    }
+};
+
+QTEST_MAIN(HiddenFinishTest)
+#include "tst_hiddenfinish.moc"

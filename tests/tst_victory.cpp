@@ -1,0 +1,403 @@
+// The victory animation on the real window: the won table drawn on the view, the forty
+// flights, the stop from a new game or the close inside a frame's pump, and a nested run
+// started by the hidden word.
+
+#include "platform/BevelPanel.h"
+#include "platform/ImgView32.h"
+#include "platform/Random.h"
+#include "platform/ShapeRect.h"
+#include "support/GameFixture.h"
+#include "table/TImageZund.h"
+#include "util/GameState.h"
+#include "victory/VictoryPlan.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+constexpr QRgb Cloth = 0x00008000;
+constexpr QRgb BannerOrange = 0xffff8c00;
+const QRect BannerArea(200, 254, 198, 37);
+
+// Every card a colour of its own, so that a frame tells which card it shows.
+QRgb cardColour(int id) { return qRgb(20 + 4 * id, 250 - 3 * id, 90); }
+
+// Cards of one colour each with a fuchsia bottom-left pixel, and banners of an orange block
+// on black, in place of the artwork.
+class TestPictures {
+public:
+    explicit TestPictures(TForm1& form) {
+        QStringList cards;
+        for (int id = 0; id <= 40; ++id) {
+            QImage card(57, 103, QImage::Format_RGB32);
+            card.fill(cardColour(id));
+            card.setPixel(0, 102, qRgb(255, 0, 255));
+            cards << save(card, QStringLiteral("card%1.png").arg(id));
+        }
+        QImage banner(198, 37, QImage::Format_RGB32);
+        banner.fill(Qt::black);
+        for (int y = 8; y < 29; ++y) {
+            for (int x = 20; x < 178; ++x) banner.setPixel(x, y, BannerOrange);
+        }
+        const QString path = save(banner, QStringLiteral("banner.png"));
+        form.ImageList = PictureList(QSize(57, 103), cards);
+        form.ImageList2 = PictureList(QSize(198, 37), {path, path});
+    }
+
+private:
+    QString save(const QImage& image, const QString& name) {
+        const QString path = dir_.filePath(name);
+        image.save(path);
+        return path;
+    }
+    QTemporaryDir dir_;
+};
+
+// One frame of the animation: the area of the view it drew (empty when the card lay wholly
+// off the view) and the card it showed (-1 for none).
+struct Frame {
+    QRect area;
+    int cardId = -1;
+};
+
+// One card's flight as the frames show it.
+struct SeenFlight {
+    int cardId = -1;
+    std::vector<QPoint> points;  // top-left of each frame that drew something
+    int frames = 0;
+};
+
+// Watches the victory view through the frames of the game's pauses; `atFrame` runs inside
+// the pause of each frame, before its pump.
+class FrameRecorder {
+public:
+    explicit FrameRecorder(GameFixture& game) : game_(game) {
+        QObject::connect(game.form().ImgView, &ImgView32::bitmapChanged,
+                         [this](const QRect& area) { lastArea_ = area; });
+        game.onPause = [this](int ms) {
+            if (ms != 1) return;
+            frames.push_back({lastArea_, cardShownIn(lastArea_)});
+            lastArea_ = QRect();
+            if (atFrame) atFrame(int(frames.size()));
+        };
+    }
+
+    std::vector<Frame> frames;
+    std::function<void(int frame)> atFrame;
+
+    // The frames split into flights: a flight starts at the foundations' x or with another card.
+    std::vector<SeenFlight> flights() const {
+        std::vector<SeenFlight> seen;
+        for (const Frame& frame : frames) {
+            const bool startsAFlight = frame.cardId >= 0 && (seen.empty() || frame.area.x() == 51 ||
+                                                             frame.cardId != seen.back().cardId);
+            if (startsAFlight) seen.push_back({frame.cardId, {}, 0});
+            if (frame.cardId >= 0) seen.back().points.push_back(frame.area.topLeft());
+            ++seen.back().frames;
+        }
+        return seen;
+    }
+
+private:
+    int cardShownIn(const QRect& area) const {
+        if (area.isEmpty()) return -1;
+        const QPoint centre = area.center();
+        const QRgb shown =
+            game_.form().ImgView->bitmap().pixel(centre.x(), centre.y()) | 0xff000000u;
+        for (int id = 0; id < 40; ++id) {
+            if (cardColour(id) == shown) return id;
+        }
+        return -1;
+    }
+
+    GameFixture& game_;
+    QRect lastArea_;
+};
+
+// Gives each suit's ace its home on the slot `slotOfSuit`[suit], where a won game leaves it.
+void homeAces(TForm1& form, std::array<int, 4> slotOfSuit) {
+    for (int suit = 0; suit < 4; ++suit) {
+        TImageZund* ace = form.FindCardSprite(suit * 10);
+        ace->HomeX = AceSlots[slotOfSuit[suit]].x;
+        ace->HomeY = AceSlots[slotOfSuit[suit]].y;
+        ace->move(ace->HomeX, ace->HomeY);
+    }
+}
+
+// Suits 0 to 3 on these slots: cups, coins, batons, swords from the top; or in suit order.
+constexpr std::array<int, 4> MixedSlots{1, 3, 0, 2};
+constexpr std::array<int, 4> SuitOrder{0, 1, 2, 3};
+
+// A dealt game whose aces have their homes on the foundations, as a win leaves them: the ace
+// of each suit on the slot `slotOfSuit`[suit]. The cards show the test pictures.
+class WonGame : public GameFixture {
+public:
+    explicit WonGame(std::array<int, 4> slotOfSuit) : pictures_(form()) {
+        deal();
+        homeAces(form(), slotOfSuit);
+    }
+
+private:
+    TestPictures pictures_;
+};
+
+// The cards in the order they fly when slots 1 to 4 hold the suits `suits`.
+std::vector<int> expectedOrder(SlotSuits suits) {
+    std::vector<int> order;
+    for (const PlannedFlight& flight : flightPlan(suits)) order.push_back(flight.cardId);
+    return order;
+}
+
+// Runs `action` inside the next pump, as a menu command or a key would arrive.
+template <typename Action>
+void duringThePump(TForm1& form, Action action) {
+    QMetaObject::invokeMethod(&form, action, Qt::QueuedConnection);
+}
+
+// Frees at once whatever was given to deleteLater, so that a use of it afterwards is caught.
+void freeDestroyedSprites() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+bool isCloth(QRgb pixel) { return pixel == Cloth; }
+
+}  // namespace
+
+class VictoryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        StopAnimation = false;
+        KeyBuffer.clear();
+    }
+
+    void theViewShowsTheWonTable() {
+        WonGame game(MixedSlots);
+        TForm1& form = game.form();
+        FrameRecorder recorder(game);
+        recorder.atFrame = [&](int frame) {
+            if (frame != 1) return;
+            QVERIFY(!StopAnimation);
+            QCOMPARE(form.ImgView->geometry(), QRect(2, 2, 594, 540));
+            QVERIFY(form.ImgView->isVisible());
+            const Bitmap32& view = form.ImgView->bitmap();
+            QCOMPARE(view.rect(), QRect(0, 0, 594, 540));
+            QCOMPARE(view.pixel(300, 10), Cloth);
+            QCOMPARE(view.pixel(593, 539), Cloth);
+            const std::array<int, 4> kings{29, 9, 39, 19};
+            for (int slot = 0; slot < 4; ++slot) {
+                QCOMPARE(view.pixel(51 + 28, 50 + 112 * slot + 50), cardColour(kings[slot]));
+                // The outline is drawn as the table draws it, 2 pixels up and left.
+                const QImage shape = form.ShapeAsso[slot]->grab().toImage();
+                const QRect king(3, 3, 57, 103);
+                for (int y = 0; y < shape.height(); ++y) {
+                    for (int x = 0; x < shape.width(); ++x) {
+                        if (king.contains(x, y)) continue;
+                        QCOMPARE(view.pixel(48 + x, 47 + 112 * slot + y) | 0xff000000u,
+                                 shape.pixel(x, y));
+                    }
+                }
+            }
+            QCOMPARE(form.ImgView->layerCount(), 1);
+            const BitmapLayer& banner = form.ImgView->layer(0);
+            QCOMPARE(banner.location(), QRectF(BannerArea));
+            QCOMPARE(banner.bitmap().rect(), QRect(0, 0, 198, 37));
+            QCOMPARE(banner.bitmap().drawMode(), DrawMode::Blend);
+            QCOMPARE(qAlpha(banner.bitmap().pixel(0, 0)), 0);
+            QCOMPARE(banner.bitmap().pixel(100, 18), BannerOrange);
+            StopAnimation = true;
+        };
+        form.PlayVictoryAnimation();
+        QCOMPARE(recorder.frames.size(), size_t(1));
+    }
+
+    void fortyCardsFlyKingsFirst() {
+        WonGame game(MixedSlots);
+        TForm1& form = game.form();
+        const std::vector<TImageZund*> sprites = game.cards();
+        std::vector<QPoint> placesBefore;
+        for (TImageZund* card : sprites) placesBefore.push_back(card->pos());
+        FrameRecorder recorder(game);
+        Random::seed(2024);
+        form.PlayVictoryAnimation();
+
+        const auto flights = recorder.flights();
+        const std::vector<int> order = expectedOrder({2, 0, 3, 1});
+        QCOMPARE(flights.size(), order.size());
+        const std::vector<int> slotOneYs{50,  51,  52,  54,  56,  59,  63,  68,  74,
+                                         82,  93,  106, 124, 148, 178, 217, 268, 335,
+                                         422, 440, 294, 213, 167, 142, 128};
+        int framesSeen = 0;
+        std::set<int> steps;
+        for (size_t i = 0; i < flights.size(); ++i) {
+            const SeenFlight& flight = flights[i];
+            const int slot = int(i % 4);
+            QCOMPARE(flight.cardId, order[i]);
+            QCOMPARE(flight.points.front(), QPoint(51, 50 + 112 * slot));
+            const int dx = flight.points[1].x() - flight.points[0].x();
+            QVERIFY(dx >= 2 && dx <= 11);
+            steps.insert(dx);
+            QCOMPARE(flight.frames, 549 / dx + 1);
+            for (size_t f = 0; f < flight.points.size(); ++f) {
+                QCOMPARE(flight.points[f].x(), 51 + dx * int(f));
+                if (slot == 0 && f < slotOneYs.size()) QCOMPARE(flight.points[f].y(), slotOneYs[f]);
+            }
+            framesSeen += flight.frames;
+        }
+        QCOMPARE(framesSeen, int(recorder.frames.size()));
+        QVERIFY(steps.size() > 3);  // the steps are drawn at random
+
+        // The run is over; the view keeps its picture and covers the table.
+        QVERIFY(!StopAnimation);
+        QVERIFY(form.ImgView->isVisible());
+        const Bitmap32& view = form.ImgView->bitmap();
+        const std::array<int, 4> aces{20, 0, 30, 10};
+        for (int slot = 0; slot < 4; ++slot) {
+            QCOMPARE(view.pixel(51, 50 + 112 * slot + 50), cardColour(aces[slot]));
+        }
+        // The banner lies above every trail that passed beneath it.
+        const QImage shown = form.ImgView->grab().toImage();
+        int trailsBeneath = 0;
+        for (int y = 254 + 8; y < 254 + 29; ++y) {
+            for (int x = 200 + 20; x < 200 + 178; ++x) {
+                QCOMPARE(shown.pixel(x, y), BannerOrange);
+                trailsBeneath += !isCloth(view.pixel(x, y));
+            }
+        }
+        QVERIFY(trailsBeneath > 0);
+        // No card sprite was moved.
+        for (size_t i = 0; i < sprites.size(); ++i) QCOMPARE(sprites[i]->pos(), placesBefore[i]);
+
+        game.deal();
+        QVERIFY(form.ImgView->isHidden());
+    }
+
+    void theViewCoversTheCardsAndTakesTheMouse() {
+        WonGame game(SuitOrder);
+        TForm1& form = game.form();
+        FrameRecorder recorder(game);
+        recorder.atFrame = [](int) { StopAnimation = true; };
+        form.PlayVictoryAnimation();
+
+        int presses = 0;
+        for (TImageZund* card : game.cards()) {
+            QObject::connect(card, &TImageZund::mousePressed, [&] { ++presses; });
+            const QPoint centre = card->geometry().center();
+            QCOMPARE(form.PanelGioco->childAt(centre), form.ImgView);
+            const QPoint inWindow = form.PanelGioco->mapTo(&form, centre);
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, inWindow);
+        }
+        QCOMPARE(presses, 0);
+        // A card made while the view is shown goes beneath it too.
+        form.DestroyCardSprites();
+        TImageZund* late = form.CreateCardSprite(5, 5, 189, 52, false, 2);
+        QCOMPARE(form.PanelGioco->childAt(late->geometry().center()), form.ImgView);
+    }
+
+    void aStopInsideAFramesPumpEndsTheRun_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("stop flag") << "flag";
+        QTest::newRow("new game") << "deal";
+        QTest::newRow("close") << "close";
+    }
+
+    void aStopInsideAFramesPumpEndsTheRun() {
+        QFETCH(QString, how);
+        WonGame game(SuitOrder);
+        TForm1& form = game.form();
+        FrameRecorder recorder(game);
+        constexpr int StopFrame = 120;
+        QImage pictureAtStop;
+        recorder.atFrame = [&](int frame) {
+            if (frame != StopFrame) return;
+            pictureAtStop = form.ImgView->bitmap().image().copy();
+            duringThePump(form, [&] {
+                if (how == "flag") StopAnimation = true;
+                if (how == "deal") form.Nuovapartita1->trigger();
+                if (how == "close") form.close();
+                freeDestroyedSprites();
+            });
+        };
+        form.PlayVictoryAnimation();
+
+        QCOMPARE(int(recorder.frames.size()), StopFrame);
+        QVERIFY(StopAnimation);
+        if (how == "deal") {
+            QVERIFY(form.ImgView->isHidden());
+            QCOMPARE(game.cards().size(), size_t(40));
+        } else {
+            QVERIFY(!form.ImgView->isHidden());
+            QCOMPARE(form.ImgView->bitmap().image(), pictureAtStop);
+        }
+        if (how == "close") {
+            QVERIFY(!form.isVisible());
+            QVERIFY(game.cards().empty());
+        }
+    }
+
+    void theHiddenWordDuringARunStartsANestedOne() {
+        WonGame game(MixedSlots);
+        TForm1& form = game.form();
+        FrameRecorder recorder(game);
+        constexpr int TypedAt = 100;
+        recorder.atFrame = [&](int frame) {
+            if (frame == TypedAt) duringThePump(form, [&] { QTest::keyClicks(&form, "Quorvale"); });
+        };
+        form.PlayVictoryAnimation();
+
+        // The outer run's flights up to the word, the nested run's forty in suit order, then
+        // the outer run's card in flight goes on from where it was, and its other cards.
+        const auto flights = recorder.flights();
+        const std::vector<int> outer = expectedOrder({2, 0, 3, 1});
+        const std::vector<int> nested = expectedOrder({0, 1, 2, 3});
+        int framesBefore = 0;
+        size_t interrupted = 0;
+        while (framesBefore + flights[interrupted].frames < TypedAt) {
+            framesBefore += flights[interrupted++].frames;
+        }
+        QCOMPARE(flights.size(), outer.size() + nested.size() + 1);
+        for (size_t i = 0; i <= interrupted; ++i) QCOMPARE(flights[i].cardId, outer[i]);
+        for (size_t i = 0; i < nested.size(); ++i) {
+            QCOMPARE(flights[interrupted + 1 + i].cardId, nested[i]);
+            QCOMPARE(flights[interrupted + 1 + i].points.front().x(), 51);
+        }
+        const SeenFlight& before = flights[interrupted];
+        const SeenFlight& after = flights[interrupted + 1 + nested.size()];
+        QCOMPARE(after.cardId, before.cardId);
+        const int dx = before.points[1].x() - before.points[0].x();
+        QCOMPARE(after.points.front().x(), before.points.back().x() + dx);
+        QCOMPARE(before.frames + after.frames, 549 / dx + 1);
+        for (size_t i = interrupted + 1; i < outer.size(); ++i) {
+            QCOMPARE(flights[nested.size() + 1 + i].cardId, outer[i]);
+        }
+        QCOMPARE(form.ImgView->layerCount(), 2);
+        QVERIFY(!StopAnimation);
+        QVERIFY(KeyBuffer.empty());
+    }
+
+    void aStopDuringTheNestedRunEndsBoth() {
+        WonGame game(SuitOrder);
+        TForm1& form = game.form();
+        FrameRecorder recorder(game);
+        recorder.atFrame = [&](int frame) {
+            if (frame == 60) duringThePump(form, [&] { QTest::keyClicks(&form, "Quorvale"); });
+            if (frame == 90) {
+                duringThePump(form, [&] {
+                    form.Nuovapartita1->trigger();
+                    freeDestroyedSprites();
+                });
+            }
+        };
+        form.PlayVictoryAnimation();
+        QCOMPARE(recorder.frames.size(), size_t(90));
+        QCOMPARE(form.ImgView->layerCount(), 2);
+        QVERIFY(StopAnimation);
+        QVERIFY(form.ImgView->isHidden());
+        QCOMPARE(game.cards().size(), size_t(40));
+    }
+};
+
+QTEST_MAIN(VictoryTest)
+#include "tst_victory.moc"
