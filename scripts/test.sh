@@ -37,6 +37,10 @@ for size in 16 32 48; do
 done
 desktop-file-validate "$prefix/share/applications/veltano-ombrizo.desktop"
 
+echo "== play-through"
+# The installed game on a private X server, driven with real X input.
+tests/e2e/play-through.sh "$prefix/bin/veltano-ombrizo" build/test/tests/vo_screen_inspect
+
 echo "== sanitizer build"
 # Any report ends the test that made it; Qt's own allocations that live until exit are not
 # ours to judge here, so the leak check stays with the dedicated leak test.
