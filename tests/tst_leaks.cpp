@@ -1,0 +1,75 @@
+// A hundred games from the opening of the window to its close: each deals, is brought to the
+// last card, won with a real drag, and closes during its victory or after it. Built with the sanitizers,
+// LeakSanitizer checks at exit that nothing the game allocated was lost on the way.
+
+#include "platform/ImgView32.h"
+#include "stats/StatsRecord.h"
+#include "support/GameFixture.h"
+#include "support/TableLayout.h"
+#include "table/CardId.h"
+#include "table/TImageZund.h"
+#include "util/GameState.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int Games = 100;
+constexpr int KingOfBatons = cardIdOf(3, KingRank);
+constexpr int VictoryFramePause = 1;
+
+// Lays every dealt card but the king of batons on its suit's foundation, in rank order, as if
+// the player had built them there; the king stays on its pile, face up.
+void bringToTheLastCard(GameFixture& game) {
+    for (TImageZund* card : game.cards()) {
+        if (card->CardId == KingOfBatons) {
+            card->FaceDown = false;
+            card->setPicture(game.form().ImageList.image(KingOfBatons));
+            continue;
+        }
+        const Point home = slot(suitOf(card->CardId));
+        card->HomeX = home.x;
+        card->HomeY = home.y;
+        card->Layer = rankOf(card->CardId);
+        card->FaceDown = false;
+        card->move(home.x, home.y);
+    }
+    AceSlotTaken.fill(true);
+}
+
+}  // namespace
+
+class LeaksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hundredGamesWonAndClosed() {
+        const QTemporaryDir startDir;
+        for (int played = 1; played <= Games; ++played) {
+            GameFixture game(startDir.path());
+            TForm1& form = game.form();
+            game.deal();
+            bringToTheLastCard(game);
+            // Most windows close while their victory plays; every tenth watches it to the end.
+            const bool watchToTheEnd = played % 10 == 0;
+            int frames = 0;
+            game.onPause = [&](int ms) {
+                if (watchToTheEnd || ms != VictoryFramePause || ++frames != 20) return;
+                QMetaObject::invokeMethod(&form, [&form] { form.close(); }, Qt::QueuedConnection);
+            };
+            dragCard(form.FindCardSprite(KingOfBatons), slot(suitOf(KingOfBatons)));
+            QVERIFY(GameWon);
+            QVERIFY(form.ImgView->isVisibleTo(&form));  // the victory has played
+            if (watchToTheEnd) QVERIFY(form.close());
+            QVERIFY(!form.isVisible());
+        }
+        // Each window loaded the file the one before it saved.
+        QCOMPARE(StatsRecord.GamesWon, Games);
+        QCOMPARE(StatsRecord.PlacedTally[40], Games);
+        QCOMPARE(StatsRecord.GamesLost, 0);
+    }
+};
+
+QTEST_MAIN(LeaksTest)
+#include "tst_leaks.moc"
