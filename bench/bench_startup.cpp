@@ -4,7 +4,7 @@
 // second, so that its peak resident memory covers the whole start-up, and is ended with
 // SIGTERM. The two programs take turns, one uncounted launch each first.
 //
-//   bench_startup [launches of each program, default 11]
+//   bench_startup [launches of each program, default 15]
 
 #include "Median.h"
 #include "ReportRow.h"
@@ -103,7 +103,7 @@ void printSpread(const char* name, const Launches& l) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int count = argc > 1 ? std::atoi(argv[1]) : 11;
+    const int count = argc > 1 ? std::atoi(argv[1]) : 15;
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
         std::fprintf(stderr, "no X server at DISPLAY=%s\n", std::getenv("DISPLAY"));

@@ -2,7 +2,7 @@
 # The benchmark report: builds the benchmarks in Release (in build/bench, incrementally),
 # runs each of them and prints one table of their figures, each a median over repeated runs.
 # Start-up, memory and idle CPU are measured on a private Xvfb display, the deal, the slide
-# and the victory offscreen. Takes about three minutes; run it on an otherwise quiet machine.
+# and the victory offscreen. Takes about two minutes; run it on an otherwise quiet machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
