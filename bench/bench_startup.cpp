@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +70,10 @@ Launch launch(xcb_connection_t* x, const char* program) {
     discardEvents(x);
     const SteadyClock::time_point start = SteadyClock::now();
     const pid_t pid = fork();
+    if (pid < 0) {
+        std::perror("fork");
+        std::exit(1);
+    }
     if (pid == 0) {
         execl(program, program, static_cast<char*>(nullptr));
         std::perror(program);
