@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The benchmark report: builds the benchmarks in Release (in build/bench, incrementally),
-# runs each of them and prints one table of their figures, each a median over repeated runs.
+# The benchmark report: installs what the game needs, builds the benchmarks in Release (in
+# build/bench, incrementally), runs each of them and prints one table of their figures, each
+# a median over repeated runs.
 # Start-up, memory and idle CPU are measured on a private Xvfb display, the deal, the slide
 # and the victory offscreen. Takes about two minutes; run it on an otherwise quiet machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/install-deps.sh
 build=build/bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target bench_startup bench_deal bench_table bench_victory bench_idle
