@@ -20,8 +20,8 @@ inline std::string formatted(const char* format, ...) {
 inline void printReportRow(const std::string& figure, const std::string& measured,
                            const std::string& against, const std::string& aim = "-",
                            const char* met = "-") {
-    std::printf("| %s | %s | %s | %s | %s |\n", figure.c_str(), measured.c_str(),
-                against.c_str(), aim.c_str(), met);
+    std::printf("| %s | %s | %s | %s | %s |\n", figure.c_str(), measured.c_str(), against.c_str(),
+                aim.c_str(), met);
     std::fflush(stdout);
 }
 

@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
     std::printf(
         "deal, median of %d: wall %.1f ms (%.1f to %.1f), floor %.0f ms; pauses overslept "
         "%.1f ms, work %.1f ms\n",
-        count, median(wall), percentile(wall, 0), percentile(wall, 1), floorMs,
-        median(overshoot), median(work));
+        count, median(wall), percentile(wall, 0), percentile(wall, 1), floorMs, median(overshoot),
+        median(work));
     const double beyond = median(wall) / floorMs - 1.0;
     printReportRow(formatted("Whole deal, real pauses (%s, median of %d)",
                              qPrintable(QGuiApplication::platformName()), count),

@@ -73,12 +73,12 @@ int main(int argc, char** argv) {
                 percentile(noClock, 0), percentile(noClock, 1));
     std::printf("idle with the clock on:   %.3f%% of a core (%.3f to %.3f)\n", median(clock),
                 percentile(clock, 0), percentile(clock, 1));
-    const QString spellsText = QStringLiteral("%1, median of %2 spells of %3 s")
-                                   .arg(platform).arg(spells).arg(seconds);
+    const QString spellsText =
+        QStringLiteral("%1, median of %2 spells of %3 s").arg(platform).arg(spells).arg(seconds);
     printReportRow(formatted("Idle CPU before any deal, no clock (%s)", qPrintable(spellsText)),
                    formatted("%.3f%% of a core", median(noClock)), "-");
     printReportRow(formatted("Idle CPU with the clock running (%s)", qPrintable(spellsText)),
-                   formatted("%.3f%% of a core", median(clock)), "-",
-                   "under 0.5% of a core", yesNo(median(clock) < 0.5));
+                   formatted("%.3f%% of a core", median(clock)), "-", "under 0.5% of a core",
+                   yesNo(median(clock) < 0.5));
     return 0;
 }

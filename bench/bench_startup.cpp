@@ -55,8 +55,8 @@ bool waitForTopLevelMap(xcb_connection_t* x, SteadyClock::time_point deadline) {
             if (mapped) return true;
         }
         if (xcb_connection_has_error(x)) return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - SteadyClock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
         poll(&fd, 1, int(std::max<long long>(left.count(), 0)));
     }
     return false;
@@ -100,9 +100,10 @@ void record(Launches& into, const Launch& one) {
 }
 
 void printSpread(const char* name, const Launches& l) {
-    std::printf("%-12s mapped after %6.1f ms (%.1f to %.1f), peak memory %5.1f MiB (%.1f to %.1f)\n",
-                name, median(l.mappedMs), percentile(l.mappedMs, 0), percentile(l.mappedMs, 1),
-                median(l.peakMiB), percentile(l.peakMiB, 0), percentile(l.peakMiB, 1));
+    std::printf(
+        "%-12s mapped after %6.1f ms (%.1f to %.1f), peak memory %5.1f MiB (%.1f to %.1f)\n", name,
+        median(l.mappedMs), percentile(l.mappedMs, 0), percentile(l.mappedMs, 1), median(l.peakMiB),
+        percentile(l.peakMiB, 0), percentile(l.peakMiB, 1));
 }
 
 }  // namespace
@@ -147,9 +148,10 @@ int main(int argc, char** argv) {
                    formatted("%.1f ms", median(game.mappedMs)),
                    formatted("bare window %.1f ms: %.2fx", median(bare.mappedMs), mappedRatio),
                    "within 1.5x the bare window", yesNo(mappedRatio <= 1.5));
-    printReportRow(formatted("Peak memory, start-up and 1 s settled (max RSS, median of %d)", count),
-                   formatted("%.1f MiB", median(game.peakMiB)),
-                   formatted("bare window %.1f MiB: %+.1f MiB", median(bare.peakMiB), extraMiB),
-                   "within 8 MiB of the bare window", yesNo(extraMiB <= 8.0));
+    printReportRow(
+        formatted("Peak memory, start-up and 1 s settled (max RSS, median of %d)", count),
+        formatted("%.1f MiB", median(game.peakMiB)),
+        formatted("bare window %.1f MiB: %+.1f MiB", median(bare.peakMiB), extraMiB),
+        "within 8 MiB of the bare window", yesNo(extraMiB <= 8.0));
     return 0;
 }

@@ -68,9 +68,10 @@ int main(int argc, char** argv) {
         });
         stepUs.push_back(perSlide * Slides / slideSteps);
     }
-    std::printf("slide step beyond its 10 ms pause: %.1f microseconds (%.1f to %.1f; %d rounds of "
-                "%d steps)\n",
-                median(stepUs), percentile(stepUs, 0), percentile(stepUs, 1), Rounds, slideSteps);
+    std::printf(
+        "slide step beyond its 10 ms pause: %.1f microseconds (%.1f to %.1f; %d rounds of "
+        "%d steps)\n",
+        median(stepUs), percentile(stepUs, 0), percentile(stepUs, 1), Rounds, slideSteps);
     printReportRow(formatted("Slide step beyond its 10 ms pause (%s, median of %d rounds of %d "
                              "steps)",
                              qPrintable(QGuiApplication::platformName()), Rounds, slideSteps),

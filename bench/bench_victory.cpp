@@ -114,11 +114,12 @@ void benchFrameWork(TForm1& form) {
         "repaints: %lld for %zu frames, %.0f pixels a frame (a card is 5871, the view "
         "320760)\n",
         counter.paints, frameNs.size(), double(counter.pixels) / frames);
-    printReportRow(formatted("Victory frame's work, draw + repaint (%s, median of %zu frames in "
-                             "%d runs)",
-                             qPrintable(QGuiApplication::platformName()), frameNs.size(), Runs),
-                   formatted("%.1f us", median(frameNs) / 1000.0),
-                   formatted("p99 %.1f us; the pause is 1000 us", percentile(frameNs, 0.99) / 1000.0));
+    printReportRow(
+        formatted("Victory frame's work, draw + repaint (%s, median of %zu frames in "
+                  "%d runs)",
+                  qPrintable(QGuiApplication::platformName()), frameNs.size(), Runs),
+        formatted("%.1f us", median(frameNs) / 1000.0),
+        formatted("p99 %.1f us; the pause is 1000 us", percentile(frameNs, 0.99) / 1000.0));
 }
 
 struct WholeRun {
@@ -160,10 +161,11 @@ void benchWholeRuns(TForm1& form, int runs) {
             run.asleepMs / run.floorMs, workMs, workMs * 1000.0 / run.floorMs);
         ratios.push_back(run.wallMs / run.floorMs);
     }
-    printReportRow(formatted("Whole victory run, real 1 ms pauses (%s, median of %d runs)",
-                             qPrintable(QGuiApplication::platformName()), runs),
-                   formatted("%.3fx its pause floor", median(ratios)),
-                   formatted("runs from %.3fx to %.3fx", percentile(ratios, 0), percentile(ratios, 1)));
+    printReportRow(
+        formatted("Whole victory run, real 1 ms pauses (%s, median of %d runs)",
+                  qPrintable(QGuiApplication::platformName()), runs),
+        formatted("%.3fx its pause floor", median(ratios)),
+        formatted("runs from %.3fx to %.3fx", percentile(ratios, 0), percentile(ratios, 1)));
 }
 
 }  // namespace
