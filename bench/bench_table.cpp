@@ -1,5 +1,9 @@
 // Prints how long the table's queries take on a dealt table, and what a slide step costs
-// beyond its 10 ms pause (offscreen: moving the card, dispatching events, repainting).
+// beyond its 10 ms pause (moving the card, dispatching events, repainting). Runs offscreen
+// unless told otherwise.
+
+#include "Median.h"
+#include "ReportRow.h"
 
 #include "app/TForm1.h"
 #include "platform/Clock.h"
@@ -11,6 +15,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -24,7 +29,7 @@ double microsecondsPerCall(int calls, const std::function<void()>& call) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     int slideSteps = 0;
     Pump::setSleeper([&](int ms) { slideSteps += ms == 10; });
@@ -50,15 +55,27 @@ int main(int argc, char** argv) {
     std::printf("  UpdateProgress   %8.2f\n",
                 microsecondsPerCall(Calls, [&] { form.UpdateProgress(); }));
 
-    // Slides of 400 pixels (ten steps) with the pause taken out.
+    // Rounds of slides of 400 pixels (ten steps each) with the pause taken out.
+    constexpr int Rounds = 7;
     constexpr int Slides = 300;
-    slideSteps = 0;
     const QPoint home = card->pos();
-    const double perSlide = microsecondsPerCall(Slides, [&] {
-        card->move(home + QPoint(400, 0));
-        form.SlideToHome(card);
-    });
-    std::printf("slide step beyond its 10 ms pause: %.1f microseconds (%d steps)\n",
-                perSlide * Slides / slideSteps, slideSteps);
+    std::vector<double> stepUs;
+    for (int round = 0; round < Rounds; ++round) {
+        slideSteps = 0;
+        const double perSlide = microsecondsPerCall(Slides, [&] {
+            card->move(home + QPoint(400, 0));
+            form.SlideToHome(card);
+        });
+        stepUs.push_back(perSlide * Slides / slideSteps);
+    }
+    std::printf(
+        "slide step beyond its 10 ms pause: %.1f microseconds (%.1f to %.1f; %d rounds of "
+        "%d steps)\n",
+        median(stepUs), percentile(stepUs, 0), percentile(stepUs, 1), Rounds, slideSteps);
+    printReportRow(formatted("Slide step beyond its 10 ms pause (%s, median of %d rounds of %d "
+                             "steps)",
+                             qPrintable(QGuiApplication::platformName()), Rounds, slideSteps),
+                   formatted("%.1f us", median(stepUs)),
+                   formatted("%.2f%% of the pause", median(stepUs) / 100.0));
     return 0;
 }

@@ -1,6 +1,11 @@
 // Figures of the victory animation: the work of one frame (the blended draw of a card and
 // the repaint it causes) without the pause, and the wall time of a whole forty-card run
 // against the sum of its pauses. Runs offscreen unless told otherwise.
+//
+//   bench_victory [whole runs, default 3]
+
+#include "Median.h"
+#include "ReportRow.h"
 
 #include "app/TForm1.h"
 #include "platform/Bitmap32.h"
@@ -16,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -38,11 +44,6 @@ protected:
         return false;
     }
 };
-
-double percentile(std::vector<qint64> values, double p) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : double(values[size_t(p * double(values.size() - 1))]);
-}
 
 // Opaque cards with keyed corners, so that the figures do not depend on the artwork at hand.
 void useBenchCards(TForm1& form, const QTemporaryDir& dir) {
@@ -113,34 +114,58 @@ void benchFrameWork(TForm1& form) {
         "repaints: %lld for %zu frames, %.0f pixels a frame (a card is 5871, the view "
         "320760)\n",
         counter.paints, frameNs.size(), double(counter.pixels) / frames);
+    printReportRow(
+        formatted("Victory frame's work, draw + repaint (%s, median of %zu frames in "
+                  "%d runs)",
+                  qPrintable(QGuiApplication::platformName()), frameNs.size(), Runs),
+        formatted("%.1f us", median(frameNs) / 1000.0),
+        formatted("p99 %.1f us; the pause is 1000 us", percentile(frameNs, 0.99) / 1000.0));
 }
 
+struct WholeRun {
+    double wallMs = 0;
+    double floorMs = 0;   // the pauses the run asked for
+    double asleepMs = 0;  // the time those pauses actually took
+};
+
 // A whole run with the real 1 ms pauses.
-void benchWholeRun(TForm1& form) {
+WholeRun wholeRun(TForm1& form, int seed) {
     dealQuickly(form);
-    Random::seed(7);
-    long long frames = 0;
-    qint64 sleptNs = 0;
+    Random::seed(seed);
+    WholeRun run;
     const Pump::Sleeper previous = Pump::setSleeper([&](int ms) {
-        ++frames;
+        run.floorMs += ms;
         QElapsedTimer slept;
         slept.start();
         QThread::msleep(static_cast<unsigned long>(ms));
-        sleptNs += slept.nsecsElapsed();
+        run.asleepMs += double(slept.nsecsElapsed()) / 1e6;
     });
     QElapsedTimer wall;
     wall.start();
     form.ForceFinish();
-    const double wallMs = double(wall.nsecsElapsed()) / 1e6;
+    run.wallMs = double(wall.nsecsElapsed()) / 1e6;
     Pump::setSleeper(previous);
-    const double floorMs = double(frames);
-    std::printf("whole run: %lld frames, wall %.0f ms, pause floor %.0f ms, ratio %.3f\n", frames,
-                wallMs, floorMs, wallMs / floorMs);
-    std::printf(
-        "           time actually asleep %.0f ms (%.3f ms a pause), work %.0f ms "
-        "(%.1f us a frame)\n",
-        double(sleptNs) / 1e6, double(sleptNs) / 1e6 / double(frames),
-        wallMs - double(sleptNs) / 1e6, (wallMs - double(sleptNs) / 1e6) * 1000.0 / double(frames));
+    return run;
+}
+
+// Whole runs, each with its own flights: the ratio of wall time to pause floor per run.
+void benchWholeRuns(TForm1& form, int runs) {
+    std::vector<double> ratios;
+    for (int i = 0; i < runs; ++i) {
+        const WholeRun run = wholeRun(form, 7 + i);
+        const double workMs = run.wallMs - run.asleepMs;
+        std::printf(
+            "whole run: %.0f frames, wall %.0f ms, pause floor %.0f ms, ratio %.3f; asleep %.0f "
+            "ms (%.3f ms a pause), work %.0f ms (%.1f us a frame)\n",
+            run.floorMs, run.wallMs, run.floorMs, run.wallMs / run.floorMs, run.asleepMs,
+            run.asleepMs / run.floorMs, workMs, workMs * 1000.0 / run.floorMs);
+        ratios.push_back(run.wallMs / run.floorMs);
+    }
+    printReportRow(
+        formatted("Whole victory run, real 1 ms pauses (%s, median of %d runs)",
+                  qPrintable(QGuiApplication::platformName()), runs),
+        formatted("%.3fx its pause floor", median(ratios)),
+        formatted("runs from %.3fx to %.3fx", percentile(ratios, 0), percentile(ratios, 1)));
 }
 
 }  // namespace
@@ -156,6 +181,6 @@ int main(int argc, char** argv) {
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     benchBlendedDraw(form);
     benchFrameWork(form);
-    benchWholeRun(form);
+    benchWholeRuns(form, argc > 1 ? std::atoi(argv[1]) : 3);
     return 0;
 }

@@ -1,0 +1,157 @@
+// Start-up and peak memory of the game beside the bare Qt window, on the X server named by
+// DISPLAY (bench/report.sh starts an Xvfb for it). Each launch is timed from fork until the
+// X server maps the program's top-level window; the program then runs on for a settling
+// second, so that its peak resident memory covers the whole start-up, and is ended with
+// SIGTERM. The two programs take turns, one uncounted launch each first.
+//
+//   bench_startup [launches of each program, default 15]
+
+#include "Median.h"
+#include "ReportRow.h"
+
+#include <xcb/xcb.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int SettleMs = 1000;
+constexpr int MapTimeoutMs = 10000;
+
+struct Launch {
+    double mappedMs = 0;
+    double peakMiB = 0;
+};
+
+struct Launches {
+    std::vector<double> mappedMs;
+    std::vector<double> peakMiB;
+};
+
+// Waits for a MapNotify of a top-level window (the root's substructure); false on time-out or
+// a lost connection. Popups set override-redirect and are not the main window.
+bool waitForTopLevelMap(xcb_connection_t* x, SteadyClock::time_point deadline) {
+    pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
+    while (SteadyClock::now() < deadline) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
+            const bool mapped =
+                (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+                !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+            std::free(event);
+            if (mapped) return true;
+        }
+        if (xcb_connection_has_error(x)) return false;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+        poll(&fd, 1, int(std::max<long long>(left.count(), 0)));
+    }
+    return false;
+}
+
+void discardEvents(xcb_connection_t* x) {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(x)) std::free(event);
+}
+
+Launch launch(xcb_connection_t* x, const char* program) {
+    discardEvents(x);
+    const SteadyClock::time_point start = SteadyClock::now();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        std::perror("fork");
+        std::exit(1);
+    }
+    if (pid == 0) {
+        execl(program, program, static_cast<char*>(nullptr));
+        std::perror(program);
+        _exit(127);
+    }
+    const bool mapped = waitForTopLevelMap(x, start + std::chrono::milliseconds(MapTimeoutMs));
+    const SteadyClock::time_point mappedAt = SteadyClock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(SettleMs));
+    kill(pid, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!mapped) {
+        std::fprintf(stderr, "%s mapped no window within %d ms\n", program, MapTimeoutMs);
+        std::exit(1);
+    }
+    return {std::chrono::duration<double, std::milli>(mappedAt - start).count(),
+            double(usage.ru_maxrss) / 1024.0};
+}
+
+void record(Launches& into, const Launch& one) {
+    into.mappedMs.push_back(one.mappedMs);
+    into.peakMiB.push_back(one.peakMiB);
+}
+
+void printSpread(const char* name, const Launches& l) {
+    std::printf(
+        "%-12s mapped after %6.1f ms (%.1f to %.1f), peak memory %5.1f MiB (%.1f to %.1f)\n", name,
+        median(l.mappedMs), percentile(l.mappedMs, 0), percentile(l.mappedMs, 1), median(l.peakMiB),
+        percentile(l.peakMiB, 0), percentile(l.peakMiB, 1));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int count = argc > 1 ? std::atoi(argv[1]) : 15;
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x)) {
+        std::fprintf(stderr, "no X server at DISPLAY=%s\n", std::getenv("DISPLAY"));
+        return 1;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const uint32_t substructure = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &substructure);
+    xcb_flush(x);
+
+    // The game reads its statistics from the folder it starts in: an empty one.
+    char folder[] = "/tmp/vo-startup-XXXXXX";
+    if (!mkdtemp(folder) || chdir(folder) != 0) {
+        std::perror(folder);
+        return 1;
+    }
+
+    launch(x, VO_GAME_PROGRAM);
+    launch(x, VO_BARE_WINDOW_PROGRAM);
+    Launches game;
+    Launches bare;
+    for (int i = 0; i < count; ++i) {
+        record(game, launch(x, VO_GAME_PROGRAM));
+        record(bare, launch(x, VO_BARE_WINDOW_PROGRAM));
+    }
+    rmdir(folder);
+    xcb_disconnect(x);
+
+    std::printf("start-up on the X server, %d launches each, medians (fastest to slowest)\n",
+                count);
+    printSpread("game", game);
+    printSpread("bare window", bare);
+    const double mappedRatio = median(game.mappedMs) / median(bare.mappedMs);
+    const double extraMiB = median(game.peakMiB) - median(bare.peakMiB);
+    printReportRow(formatted("Start-up until the window is mapped (Xvfb, median of %d)", count),
+                   formatted("%.1f ms", median(game.mappedMs)),
+                   formatted("bare window %.1f ms: %.2fx", median(bare.mappedMs), mappedRatio),
+                   "within 1.5x the bare window", yesNo(mappedRatio <= 1.5));
+    printReportRow(
+        formatted("Peak memory, start-up and 1 s settled (max RSS, median of %d)", count),
+        formatted("%.1f MiB", median(game.peakMiB)),
+        formatted("bare window %.1f MiB: %+.1f MiB", median(bare.peakMiB), extraMiB),
+        "within 8 MiB of the bare window", yesNo(extraMiB <= 8.0));
+    return 0;
+}
