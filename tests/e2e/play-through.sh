@@ -2,14 +2,14 @@
 # Plays the installed game as a player would, with real X input on a private X server: deals,
 # lays an ace on a foundation, drops a card where it may not go and watches it glide back,
 # turns a face-down card, types the hidden word and closes with Esc. What the screen shows is
-# read from screenshots by the screen inspector; the statistics file left behind must count
-# the game as abandoned with one card placed.
+# read off screenshots by vo_screen_report; the statistics file left behind must count the
+# game as abandoned with one card placed.
 #
-#   play-through.sh PROGRAM SCREEN_INSPECTOR
+#   play-through.sh PROGRAM VO_SCREEN_REPORT
 set -euo pipefail
 
 program=$(readlink -f "$1")
-inspector=$(readlink -f "$2")
+reporter=$(readlink -f "$2")
 work=$(mktemp -d)
 xvfb_pid='' game_pid=''
 
@@ -36,6 +36,9 @@ Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":$display"
 unset QT_QPA_PLATFORM
+# Qt wants a private runtime folder; without one it warns at every start.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 (cd "$work" && exec "$program") &
@@ -50,10 +53,10 @@ done
 [ -n "$window" ] || fail "no window within 10 s"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
-# Takes a screenshot and leaves the inspector's report in $seen.
+# Takes a screenshot and leaves the screen report in $seen.
 look() {
     import -window root "$work/screen.png"
-    seen=$("$inspector" "$work/screen.png") || fail "the table is not on the screen"
+    seen=$("$reporter" "$work/screen.png") || fail "the table is not on the screen"
 }
 
 # Looks again, up to `seconds`, until the report has a line matching `pattern`.
