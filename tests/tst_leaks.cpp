@@ -1,6 +1,6 @@
 // A hundred games from the opening of the window to its close: each deals, is brought to the
-// last card, won with a real drag, and closes during its victory or after it. Built with the sanitizers,
-// LeakSanitizer checks at exit that nothing the game allocated was lost on the way.
+// last card, won with a real drag, and closes during its victory or after it. Built with the
+// sanitizers, LeakSanitizer checks at exit that nothing the game allocated was lost on the way.
 
 #include "platform/ImgView32.h"
 #include "stats/StatsRecord.h"
@@ -56,7 +56,8 @@ private slots:
             int frames = 0;
             game.onPause = [&](int ms) {
                 if (watchToTheEnd || ms != VictoryFramePause || ++frames != 20) return;
-                QMetaObject::invokeMethod(&form, [&form] { form.close(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &form, [&form] { form.close(); }, Qt::QueuedConnection);
             };
             dragCard(form.FindCardSprite(KingOfBatons), slot(suitOf(KingOfBatons)));
             QVERIFY(GameWon);

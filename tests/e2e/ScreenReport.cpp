@@ -81,8 +81,7 @@ bool findTable(const QImage& screen, QPoint& corner) {
             if (screen.pixel(x, y) != TableBorder) continue;
             int run = 0;
             while (run < TableWidth && screen.pixel(x + run, y) == TableBorder) ++run;
-            if (run == TableWidth &&
-                screen.pixel(x + BorderWidth, y + BorderWidth) == TableGreen) {
+            if (run == TableWidth && screen.pixel(x + BorderWidth, y + BorderWidth) == TableGreen) {
                 corner = QPoint(x, y);
                 return true;
             }
@@ -99,7 +98,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s SCREENSHOT.png\n", argv[0]);
         return 2;
     }
-    const QImage screen = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    const QImage screen =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
     if (screen.isNull()) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 2;
