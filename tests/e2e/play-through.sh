@@ -123,9 +123,11 @@ read -r _ back_x back_y < <(grep '^back ' <<<"$seen" | head -n 1) ||
 xdotool mousemove $((back_x + grip_x)) $((back_y + grip_y)) click 1
 wait_for 5 "^face [0-9]+ $back_x $back_y\$"
 
-# The hidden word finishes the game: the English banner shows over the table.
+# The hidden word finishes the game: the English banner shows at its place on the victory
+# view, which lies inside the table's 2-pixel border and holds the banner at (200, 254).
+read -r _ table_x table_y < <(grep '^table ' <<<"$seen")
 xdotool type --delay 60 Quorvale
-wait_for 10 '^banner '
+wait_for 10 "^banner $((table_x + 202)) $((table_y + 256))\$"
 
 xdotool key Escape
 for _ in $(seq 100); do
