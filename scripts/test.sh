@@ -39,7 +39,7 @@ desktop-file-validate "$prefix/share/applications/veltano-ombrizo.desktop"
 
 echo "== play-through"
 # The installed game on a private X server, driven with real X input.
-tests/e2e/play-through.sh "$prefix/bin/veltano-ombrizo" build/test/tests/vo_screen_report
+timeout 600 tests/e2e/play-through.sh "$prefix/bin/veltano-ombrizo" build/test/tests/vo_screen_report
 
 echo "== sanitizer build"
 # Any report ends the test that made it; Qt's own allocations that live until exit are not

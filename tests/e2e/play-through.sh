@@ -20,6 +20,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap "exit 1" TERM INT
 
 fail() {
     echo "play-through: $*" >&2
@@ -51,7 +52,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$window" ] || fail "no window within 10 s"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+# No window manager runs: the game gets the keyboard by being given the focus.
+xdotool windowfocus "$window" 2>/dev/null || true
 
 # Takes a screenshot and leaves the screen report in $seen.
 look() {
