@@ -5,14 +5,12 @@
 //   bench_deal [deals, default 7]
 
 #include "Median.h"
+#include "RealPauses.h"
 #include "ReportRow.h"
 
 #include "app/TForm1.h"
-#include "platform/Pump.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,27 +18,8 @@
 
 namespace {
 
-struct Deal {
-    double wallMs = 0;
-    double floorMs = 0;   // the pauses the deal asked for
-    double asleepMs = 0;  // the time those pauses actually took
-};
-
-Deal timeDeal(TForm1& form) {
-    Deal deal;
-    const Pump::Sleeper previous = Pump::setSleeper([&](int ms) {
-        deal.floorMs += ms;
-        QElapsedTimer asleep;
-        asleep.start();
-        QThread::msleep(static_cast<unsigned long>(ms));
-        deal.asleepMs += double(asleep.nsecsElapsed()) / 1e6;
-    });
-    QElapsedTimer wall;
-    wall.start();
-    form.Nuovapartita1Click();
-    deal.wallMs = double(wall.nsecsElapsed()) / 1e6;
-    Pump::setSleeper(previous);
-    return deal;
+PausedRun timeDeal(TForm1& form) {
+    return timeWithRealPauses([&form] { form.Nuovapartita1Click(); });
 }
 
 }  // namespace
@@ -54,7 +33,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     // The first deal also decodes the card pictures, which the game loads on first use.
-    const Deal first = timeDeal(form);
+    const PausedRun first = timeDeal(form);
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("first deal, decoding the cards: wall %.1f ms, floor %.0f ms\n", first.wallMs,
                 first.floorMs);
@@ -63,7 +42,7 @@ int main(int argc, char** argv) {
     std::vector<double> work;
     double floorMs = 0;
     for (int i = 0; i < count; ++i) {
-        const Deal deal = timeDeal(form);
+        const PausedRun deal = timeDeal(form);
         wall.push_back(deal.wallMs);
         overshoot.push_back(deal.asleepMs - deal.floorMs);
         work.push_back(deal.wallMs - deal.asleepMs);

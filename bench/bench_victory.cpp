@@ -5,6 +5,7 @@
 //   bench_victory [whole runs, default 3]
 
 #include "Median.h"
+#include "RealPauses.h"
 #include "ReportRow.h"
 
 #include "app/TForm1.h"
@@ -17,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -122,37 +122,18 @@ void benchFrameWork(TForm1& form) {
         formatted("p99 %.1f us; the pause is 1000 us", percentile(frameNs, 0.99) / 1000.0));
 }
 
-struct WholeRun {
-    double wallMs = 0;
-    double floorMs = 0;   // the pauses the run asked for
-    double asleepMs = 0;  // the time those pauses actually took
-};
-
 // A whole run with the real 1 ms pauses.
-WholeRun wholeRun(TForm1& form, int seed) {
+PausedRun wholeRun(TForm1& form, int seed) {
     dealQuickly(form);
     Random::seed(seed);
-    WholeRun run;
-    const Pump::Sleeper previous = Pump::setSleeper([&](int ms) {
-        run.floorMs += ms;
-        QElapsedTimer slept;
-        slept.start();
-        QThread::msleep(static_cast<unsigned long>(ms));
-        run.asleepMs += double(slept.nsecsElapsed()) / 1e6;
-    });
-    QElapsedTimer wall;
-    wall.start();
-    form.ForceFinish();
-    run.wallMs = double(wall.nsecsElapsed()) / 1e6;
-    Pump::setSleeper(previous);
-    return run;
+    return timeWithRealPauses([&form] { form.ForceFinish(); });
 }
 
 // Whole runs, each with its own flights: the ratio of wall time to pause floor per run.
 void benchWholeRuns(TForm1& form, int runs) {
     std::vector<double> ratios;
     for (int i = 0; i < runs; ++i) {
-        const WholeRun run = wholeRun(form, 7 + i);
+        const PausedRun run = wholeRun(form, 7 + i);
         const double workMs = run.wallMs - run.asleepMs;
         std::printf(
             "whole run: %.0f frames, wall %.0f ms, pause floor %.0f ms, ratio %.3f; asleep %.0f "
