@@ -1,5 +1,5 @@
 // A whole deal with its real pauses, against the floor those pauses add up to (forty cards,
-// 75 ms each): what a deal costs beyond them is making the cards and repainting the table.
+// one pause each): what a deal costs beyond them is making the cards and repainting the table.
 // Runs offscreen unless told otherwise.
 //
 //   bench_deal [deals, default 7]
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 7;
-    TForm1 form;
+    TForm1 form{QByteArray()};  // keeps no statistics
     form.show();
     QCoreApplication::processEvents();
 

@@ -1,13 +1,15 @@
 // Prints how long the table's queries take on a dealt table, and what a slide step costs
-// beyond its 10 ms pause (moving the card, dispatching events, repainting). Runs offscreen
+// beyond its pause (moving the card, dispatching events, repainting). Runs offscreen
 // unless told otherwise.
 
 #include "Median.h"
 #include "ReportRow.h"
 
 #include "app/TForm1.h"
-#include "platform/Clock.h"
 #include "platform/Pump.h"
+#include "rules/Clock.h"
+#include "rules/Timings.h"
+#include "table/CardTable.h"
 #include "table/TImageZund.h"
 
 #include <QApplication>
@@ -32,28 +34,28 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     int slideSteps = 0;
-    Pump::setSleeper([&](int ms) { slideSteps += ms == 10; });
+    Pump::setSleeper([&](int ms) { slideSteps += ms == SlidePauseMs; });
     Clock::setSource([] { return Clock::fromDateTime(2026, 12, 15, 12, 0, 0, 0); });
 
-    TForm1 form;
+    TForm1 form{QByteArray()};  // keeps no statistics
     form.show();
     form.Nuovapartita1Click();
-    TImageZund* card = form.FindCardSprite(17);
+    TImageZund* card = form.table().FindCardSprite(17);
 
     constexpr int Calls = 20000;
     std::printf("table queries on a dealt table, microseconds per call (%d calls each)\n", Calls);
     std::printf("  FindCardSprite   %8.2f\n",
-                microsecondsPerCall(Calls, [&] { form.FindCardSprite(33); }));
+                microsecondsPerCall(Calls, [&] { form.table().FindCardSprite(33); }));
     std::printf("  FindTargetCard   %8.2f\n",
-                microsecondsPerCall(Calls, [&] { form.FindTargetCard(card); }));
+                microsecondsPerCall(Calls, [&] { form.table().FindTargetCard(card); }));
     std::printf("  IsCovered        %8.2f\n",
-                microsecondsPerCall(Calls, [&] { form.IsCovered(card); }));
+                microsecondsPerCall(Calls, [&] { form.table().IsCovered(card); }));
     const int layer = card->Layer;
     std::printf("  AssignLayer      %8.2f\n",
-                microsecondsPerCall(Calls, [&] { form.AssignLayer(card); }));
+                microsecondsPerCall(Calls, [&] { form.table().AssignLayer(card); }));
     card->Layer = layer;
     std::printf("  UpdateProgress   %8.2f\n",
-                microsecondsPerCall(Calls, [&] { form.UpdateProgress(); }));
+                microsecondsPerCall(Calls, [&] { form.table().UpdateProgress(); }));
 
     // Rounds of slides of 400 pixels (ten steps each) with the pause taken out.
     constexpr int Rounds = 7;
@@ -64,18 +66,20 @@ int main(int argc, char** argv) {
         slideSteps = 0;
         const double perSlide = microsecondsPerCall(Slides, [&] {
             card->move(home + QPoint(400, 0));
-            form.SlideToHome(card);
+            form.table().SlideToHome(card);
         });
         stepUs.push_back(perSlide * Slides / slideSteps);
     }
     std::printf(
-        "slide step beyond its 10 ms pause: %.1f microseconds (%.1f to %.1f; %d rounds of "
+        "slide step beyond its %d ms pause: %.1f microseconds (%.1f to %.1f; %d rounds of "
         "%d steps)\n",
-        median(stepUs), percentile(stepUs, 0), percentile(stepUs, 1), Rounds, slideSteps);
-    printReportRow(formatted("Slide step beyond its 10 ms pause (%s, median of %d rounds of %d "
-                             "steps)",
-                             qPrintable(QGuiApplication::platformName()), Rounds, slideSteps),
-                   formatted("%.1f us", median(stepUs)),
-                   formatted("%.2f%% of the pause", median(stepUs) / 100.0));
+        SlidePauseMs, median(stepUs), percentile(stepUs, 0), percentile(stepUs, 1), Rounds,
+        slideSteps);
+    printReportRow(
+        formatted("Slide step beyond its %d ms pause (%s, median of %d rounds of %d "
+                  "steps)",
+                  SlidePauseMs, qPrintable(QGuiApplication::platformName()), Rounds, slideSteps),
+        formatted("%.1f us", median(stepUs)),
+        formatted("%.2f%% of the pause", median(stepUs) / (SlidePauseMs * 10.0)));
     return 0;
 }

@@ -12,12 +12,13 @@
 #include "platform/Bitmap32.h"
 #include "platform/ImgView32.h"
 #include "platform/Pump.h"
-#include "platform/Random.h"
+#include "rules/Timings.h"
+#include "support/PlainCards.h"
+#include "victory/VictoryRun.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,23 +45,6 @@ protected:
         return false;
     }
 };
-
-// Opaque cards with keyed corners, so that the figures do not depend on the artwork at hand.
-void useBenchCards(TForm1& form, const QTemporaryDir& dir) {
-    QStringList paths;
-    for (int id = 0; id <= 40; ++id) {
-        QImage card(57, 103, QImage::Format_RGB32);
-        card.fill(qRgb(250, 245, 230 - id));
-        for (QPoint corner : {QPoint(0, 0), QPoint(54, 0), QPoint(0, 100), QPoint(54, 100)}) {
-            for (int y = 0; y < 3; ++y) {
-                for (int x = 0; x < 3; ++x) card.setPixel(corner + QPoint(x, y), qRgb(255, 0, 255));
-            }
-        }
-        paths << dir.filePath(QStringLiteral("card%1.png").arg(id));
-        card.save(paths.back());
-    }
-    form.ImageList = PictureList(QSize(57, 103), paths);
-}
 
 void dealQuickly(TForm1& form) {
     const Pump::Sleeper previous = Pump::setSleeper([](int) {});
@@ -97,9 +81,9 @@ void benchFrameWork(TForm1& form) {
     constexpr int Runs = 3;
     for (int run = 0; run < Runs; ++run) {
         dealQuickly(form);
-        Random::seed(1000 + run);
+        form.random().seed(1000 + run);
         sincePause.invalidate();
-        form.ForceFinish();
+        form.victory().ForceFinish();
     }
     Pump::setSleeper(previous);
     double total = 0;
@@ -114,19 +98,19 @@ void benchFrameWork(TForm1& form) {
         "repaints: %lld for %zu frames, %.0f pixels a frame (a card is 5871, the view "
         "320760)\n",
         counter.paints, frameNs.size(), double(counter.pixels) / frames);
-    printReportRow(
-        formatted("Victory frame's work, draw + repaint (%s, median of %zu frames in "
-                  "%d runs)",
-                  qPrintable(QGuiApplication::platformName()), frameNs.size(), Runs),
-        formatted("%.1f us", median(frameNs) / 1000.0),
-        formatted("p99 %.1f us; the pause is 1000 us", percentile(frameNs, 0.99) / 1000.0));
+    printReportRow(formatted("Victory frame's work, draw + repaint (%s, median of %zu frames in "
+                             "%d runs)",
+                             qPrintable(QGuiApplication::platformName()), frameNs.size(), Runs),
+                   formatted("%.1f us", median(frameNs) / 1000.0),
+                   formatted("p99 %.1f us; the pause is %d us", percentile(frameNs, 0.99) / 1000.0,
+                             FramePauseMs * 1000));
 }
 
 // A whole run with the real 1 ms pauses.
 PausedRun wholeRun(TForm1& form, int seed) {
     dealQuickly(form);
-    Random::seed(seed);
-    return timeWithRealPauses([&form] { form.ForceFinish(); });
+    form.random().seed(seed);
+    return timeWithRealPauses([&form] { form.victory().ForceFinish(); });
 }
 
 // Whole runs, each with its own flights: the ratio of wall time to pause floor per run.
@@ -154,9 +138,9 @@ void benchWholeRuns(TForm1& form, int runs) {
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    TForm1 form;
-    const QTemporaryDir cards;
-    useBenchCards(form, cards);
+    TForm1 form{QByteArray()};  // keeps no statistics
+    // Plain cards, so that the figures do not depend on the artwork at hand.
+    const PlainCards cards(form);
     form.show();
     QCoreApplication::processEvents();
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));

@@ -3,10 +3,10 @@
 
 #include "about/MakerLinks.h"
 #include "about/TFormAbout.h"
-#include "app/Artwork.h"
+#include "look/Artwork.h"
 #include "platform/ClickLabel.h"
 #include "platform/DesktopOpener.h"
-#include "platform/ShapeRect.h"
+#include "platform/Shapes.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
 
@@ -34,7 +34,7 @@ public:
         return dialog.findChild<Widget*>(QLatin1String(name));
     }
 
-    TFormAbout dialog;
+    TFormAbout dialog{QStringLiteral("Veltano Ombrizo")};
     QList<QUrl> opened;
 
 private:
@@ -87,14 +87,14 @@ private slots:
             QTest::newRow(name) << name << place << text << fixedSize;
         };
         row("LabelHomepage2", {49, 73, 56, 13}, "Home Page", false);
-        row("Shape3", {5, 109, 271, 100}, "", true);
-        row("Shape1", {5, 10, 40, 40}, "", true);
+        row("FrameDisclaimer", {5, 109, 271, 100}, "", true);
+        row("FrameProduct", {5, 10, 40, 40}, "", true);
         row("LabelVersioneProgramma", {49, 23, 98, 13}, "Version 0.4.0.5 - 2007", false);
         row("BtnChiudi", {221, 213, 55, 25}, "Ok", true);
-        row("Image1", {9, 14, 32, 32}, "", true);
-        row("Shape2", {5, 60, 40, 40}, "", true);
-        row("Image2", {8, 63, 34, 34}, "", true);
-        row("Label2", {8, 112, 265, 94}, "", true);
+        row("ImageProduct", {9, 14, 32, 32}, "", true);
+        row("FrameLogo", {5, 60, 40, 40}, "", true);
+        row("ImageLogo", {8, 63, 34, 34}, "", true);
+        row("LabelDisclaimer", {8, 112, 265, 94}, "", true);
         row("LabelKelbo", {49, 60, 35, 13}, "Kelbo", false);
         row("LabelNomeProgramma", {49, 10, 90, 13}, "Veltano Ombrizo", false);
         row("LabelHomePage1", {49, 36, 56, 13}, "Home Page", false);
@@ -126,7 +126,7 @@ private slots:
     void linkRowKeepsItsGaps() {
         AboutFixture about;
         auto* homePage = about.part("LabelHomepage2");
-        auto* dash = about.part<QLabel>("Label3");
+        auto* dash = about.part<QLabel>("LabelLinkSeparator");
         auto* mail = about.part<QLabel>("LabelEmail");
         QCOMPARE(dash->text(), QStringLiteral("-"));
         QCOMPARE(mail->text(), QStringLiteral("E-mail"));
@@ -143,10 +143,11 @@ private slots:
         QStringList order;
         for (QObject* child : about.dialog.children())
             if (child->isWidgetType()) order << child->objectName();
-        QCOMPARE(order, (QStringList{"LabelEmail", "LabelHomepage2", "Shape3", "Shape1",
-                                     "LabelVersioneProgramma", "BtnChiudi", "Image1", "Shape2",
-                                     "Image2", "Label2", "LabelKelbo", "LabelNomeProgramma",
-                                     "Label3", "LabelHomePage1"}));
+        QCOMPARE(order,
+                 (QStringList{"LabelEmail", "LabelHomepage2", "FrameDisclaimer", "FrameProduct",
+                              "LabelVersioneProgramma", "BtnChiudi", "ImageProduct", "FrameLogo",
+                              "ImageLogo", "LabelDisclaimer", "LabelKelbo", "LabelNomeProgramma",
+                              "LabelLinkSeparator", "LabelHomePage1"}));
     }
 
     void lettering_data() {
@@ -156,8 +157,8 @@ private slots:
         QTest::newRow("LabelNomeProgramma") << "LabelNomeProgramma" << true << false;
         QTest::newRow("LabelKelbo") << "LabelKelbo" << true << false;
         QTest::newRow("LabelVersioneProgramma") << "LabelVersioneProgramma" << false << false;
-        QTest::newRow("Label3") << "Label3" << false << false;
-        QTest::newRow("Label2") << "Label2" << false << false;
+        QTest::newRow("LabelLinkSeparator") << "LabelLinkSeparator" << false << false;
+        QTest::newRow("LabelDisclaimer") << "LabelDisclaimer" << false << false;
         QTest::newRow("LabelHomePage1") << "LabelHomePage1" << false << true;
         QTest::newRow("LabelHomepage2") << "LabelHomepage2" << false << true;
         QTest::newRow("LabelEmail") << "LabelEmail" << false << true;
@@ -177,7 +178,7 @@ private slots:
 
     void pictures() {
         AboutFixture about;
-        auto* logo = about.part<QLabel>("Image2");
+        auto* logo = about.part<QLabel>("ImageLogo");
         QCOMPARE(logo->cursor().shape(), Qt::PointingHandCursor);
         // The 50 x 51 logo is stretched into its 34 x 34 place.
         QVERIFY(logo->hasScaledContents());
@@ -190,17 +191,18 @@ private slots:
         for (QPoint at : {QPoint(17, 17), QPoint(5, 5), QPoint(28, 20)}) {
             const QColor a = shown.pixelColor(at), b = stretched.pixelColor(at);
             QVERIFY(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                        std::abs(a.blue() - b.blue()) < 24);
+                        std::abs(a.blue() - b.blue()) <
+                    24);
         }
         // The product's picture is shown at its own size, on the white of its frame.
         const QImage product(productPicturePath());
         QCOMPARE(product.size(), QSize(32, 32));
-        QCOMPARE(about.part<QLabel>("Image1")->pixmap().size(), product.size());
+        QCOMPARE(about.part<QLabel>("ImageProduct")->pixmap().size(), product.size());
     }
 
     void disclaimer() {
         AboutFixture about;
-        auto* label = about.part<QLabel>("Label2");
+        auto* label = about.part<QLabel>("LabelDisclaimer");
         const QStringList paragraphs = label->text().split('\n');
         QCOMPARE(paragraphs.size(), 3);
         QVERIFY(paragraphs[0].contains("freeware"));
@@ -242,7 +244,7 @@ private slots:
         QTest::newRow("the dialog") << "";
         QTest::newRow("the Ok button") << "BtnChiudi";
         QTest::newRow("a link") << "LabelEmail";
-        QTest::newRow("the logo") << "Image2";
+        QTest::newRow("the logo") << "ImageLogo";
     }
     void escapeClosesFromAnyControl() {
         QFETCH(QString, focus);
@@ -269,7 +271,7 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::newRow("first Home Page") << "LabelHomePage1" << HomePage;
         QTest::newRow("second Home Page") << "LabelHomepage2" << HomePage;
-        QTest::newRow("the logo") << "Image2" << HomePage;
+        QTest::newRow("the logo") << "ImageLogo" << HomePage;
         QTest::newRow("E-mail") << "LabelEmail" << Mail;
     }
     void links() {
@@ -310,14 +312,16 @@ private slots:
         bool shown = false, modal = false, closedByEsc = false;
         QString version;
         ModalAnswerer answerer([&](QWidget* window) {
-            shown = FormAbout && window == FormAbout && FormAbout->isVisible();
+            shown = game.form().FormAbout && window == game.form().FormAbout &&
+                    game.form().FormAbout->isVisible();
             if (!shown) {
                 window->close();
                 return;
             }
-            modal = FormAbout->isModal() && FormAbout->parentWidget() == &game.form();
-            version = FormAbout->LabelVersioneProgramma->text();
-            QTest::keyClick(FormAbout, Qt::Key_Escape);
+            modal = game.form().FormAbout->isModal() &&
+                    game.form().FormAbout->parentWidget() == &game.form();
+            version = game.form().FormAbout->LabelVersioneProgramma->text();
+            QTest::keyClick(game.form().FormAbout, Qt::Key_Escape);
             closedByEsc = !window->isVisible();
         });
         game.form().About1->trigger();
@@ -325,7 +329,7 @@ private slots:
         QVERIFY(modal);
         QCOMPARE(version, QStringLiteral("Version 0.4.0.5 - 2007"));
         QVERIFY(closedByEsc);
-        QCOMPARE(FormAbout, nullptr);
+        QCOMPARE(game.form().FormAbout, nullptr);
         QVERIFY(game.form().findChildren<TFormAbout*>().isEmpty());
         // Esc went to the dialog, not to the main window's "Close".
         QVERIFY(game.form().isVisible());

@@ -1,6 +1,6 @@
 // The artwork compiled into the program: sizes, the fuchsia surround and its clean edge.
 
-#include "app/Artwork.h"
+#include "look/Artwork.h"
 #include "platform/ColorKey.h"
 #include "platform/PictureList.h"
 

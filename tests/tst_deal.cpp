@@ -1,13 +1,12 @@
 // Dealing: the random draw, the layout of a finished deal, and what may happen while the
 // cards are being laid out.
 
-#include "platform/BevelPanel.h"
-#include "platform/Random.h"
+#include "platform/Shapes.h"
+#include "rules/CardId.h"
+#include "rules/DealLayout.h"
+#include "rules/Random.h"
 #include "support/GameFixture.h"
-#include "table/CardId.h"
-#include "table/DealLayout.h"
 #include "table/TImageZund.h"
-#include "util/GameState.h"
 
 #include <QSet>
 #include <QTest>
@@ -22,7 +21,8 @@ private slots:
     void drawWithAllDealtReturnsNone() {
         std::array<bool, CardCount> flags;
         flags.fill(true);
-        QCOMPARE(DrawRandomCard(flags), -1);
+        Random random;
+        QCOMPARE(DrawRandomCard(flags, random), -1);
         QVERIFY(std::all_of(flags.begin(), flags.end(), [](bool f) { return f; }));
     }
 
@@ -31,16 +31,18 @@ private slots:
             std::array<bool, CardCount> flags;
             flags.fill(true);
             flags[left] = false;
-            QCOMPARE(DrawRandomCard(flags), left);
+            Random random;
+            QCOMPARE(DrawRandomCard(flags, random), left);
             QVERIFY(flags[left]);
         }
     }
 
     void fortyDrawsGiveEveryCardOnce() {
-        Random::seed(12345);
+        Random random;
+        random.seed(12345);
         std::array<bool, CardCount> flags{};
         QSet<int> drawn;
-        for (int i = 0; i < CardCount; ++i) drawn.insert(DrawRandomCard(flags));
+        for (int i = 0; i < CardCount; ++i) drawn.insert(DrawRandomCard(flags, random));
         QCOMPARE(drawn.size(), CardCount);
         QVERIFY(!drawn.contains(-1));
     }
@@ -75,7 +77,7 @@ private slots:
                 QCOMPARE(int(pile.size()), cornerOrCentre ? 3 : 2);
                 // The face-up card has layer 2 and is the only one nothing covers.
                 for (TImageZund* card : pile) {
-                    QCOMPARE(game.form().IsCovered(card), card->Layer != 2);
+                    QCOMPARE(game.form().table().IsCovered(card), card->Layer != 2);
                 }
             }
         }
@@ -84,13 +86,15 @@ private slots:
         QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 24"));
         QCOMPARE(game.form().statusText(2), QStringLiteral(" Time: 0.00.00"));
         QVERIFY(game.form().TimerTempo->isActive());
-        QCOMPARE(GameStartTime, GameFixture::fixedNow());
-        QVERIFY(!NoGameYet);
-        QVERIFY(!GameWon);
-        QCOMPARE(PlacedCount, 0);
+        QCOMPARE(game.state().GameStartTime, GameFixture::fixedNow());
+        QVERIFY(!game.state().NoGameYet);
+        QVERIFY(!game.state().GameWon);
+        QCOMPARE(game.state().PlacedCount, 0);
         QVERIFY(game.form().PanelGioco->doubleBuffered());
-        QVERIFY(std::all_of(DealtFlags.begin(), DealtFlags.end(), [](bool f) { return f; }));
-        QVERIFY(std::none_of(AceSlotTaken.begin(), AceSlotTaken.end(), [](bool f) { return f; }));
+        QVERIFY(std::all_of(game.state().DealtFlags.begin(), game.state().DealtFlags.end(),
+                            [](bool f) { return f; }));
+        QVERIFY(std::none_of(game.state().AceSlotTaken.begin(), game.state().AceSlotTaken.end(),
+                             [](bool f) { return f; }));
     }
 
     void faceUpCardsShowTheirFaceAndBacksTheBack() {
@@ -125,7 +129,7 @@ private slots:
         game.deal();
         std::vector<QPoint> first;
         for (TImageZund* card : game.cards()) first.push_back(card->pos());
-        Random::seed(999);  // draws made in between do not matter
+        game.form().random().seed(999);  // draws made in between do not matter
         game.deal();
         std::vector<QPoint> second;
         for (TImageZund* card : game.cards()) second.push_back(card->pos());
@@ -147,17 +151,18 @@ private slots:
     void newGameDuringADealIsIgnored() {
         GameFixture game;
         int generationsSeen = 0;
-        const unsigned int before = TableGeneration;
+        const unsigned int before = game.table().tableGeneration();
         game.onPause = [&](int) {
             if (game.pauses == 10) QTest::keyClick(&game.form(), Qt::Key_F2);
-            generationsSeen = int(TableGeneration - before);
+            generationsSeen = int(game.table().tableGeneration() - before);
         };
         game.deal();
         QCOMPARE(generationsSeen, 1);
         QCOMPARE(game.pauses, CardCount);
         QCOMPARE(game.cards().size(), size_t(CardCount));
         QCOMPARE(game.form().PanelGioco->findChildren<TImageZund*>().size(), CardCount);
-        QVERIFY(std::all_of(DealtFlags.begin(), DealtFlags.end(), [](bool f) { return f; }));
+        QVERIFY(std::all_of(game.state().DealtFlags.begin(), game.state().DealtFlags.end(),
+                            [](bool f) { return f; }));
     }
 
     void closeDuringADealStopsIt() {
@@ -170,15 +175,15 @@ private slots:
         QVERIFY(game.cards().empty());
         QVERIFY(!game.form().isVisible());
         // The deal never finished: no game was started and the clock never ran.
-        QVERIFY(NoGameYet);
+        QVERIFY(game.state().NoGameYet);
         QVERIFY(!game.form().TimerTempo->isActive());
-        QVERIFY(!DealRunning);
+        QVERIFY(!game.table().DealRunning());
     }
 
     void dealingAgainAfterAnAbandonedDeal() {
         GameFixture game;
         game.onPause = [&](int) {
-            if (game.pauses == 5) game.form().DestroyCardSprites();
+            if (game.pauses == 5) game.form().table().DestroyCardSprites();
         };
         game.deal();
         game.onPause = nullptr;

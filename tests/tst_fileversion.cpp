@@ -2,8 +2,8 @@
 // another version, files without a version, and damaged files that must never be read past
 // their end.
 
-#include "util/FileVersionRecord.h"
-#include "util/FileVersionText.h"
+#include "rules/FileVersionRecord.h"
+#include "rules/FileVersionText.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 // a falling and of a rising card, the floor, the turn, the right edge, the start of a flight,
 // and which cards fly from which foundation in what order.
 
-#include "table/TableGeometry.h"
-#include "victory/Flight.h"
-#include "victory/VictoryPlan.h"
+#include "rules/Flight.h"
+#include "rules/TableGeometry.h"
+#include "rules/VictoryPlan.h"
 
 #include <QTest>
 
@@ -236,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FlightTest)
+QTEST_GUILESS_MAIN(FlightTest)
 #include "tst_flight.moc"

@@ -1,6 +1,6 @@
 // The table's proximity test and its three queries, over hand-made tables.
 
-#include "table/TableGeometry.h"
+#include "rules/TableGeometry.h"
 
 #include <QTest>
 

@@ -1,13 +1,11 @@
 // The hidden finish: the word typed on the main window in blocks of eight letters lays the
 // aces on the foundations and plays the victory animation, and counts nothing.
 
-#include "platform/BevelPanel.h"
 #include "platform/ImgView32.h"
-#include "stats/StatsRecord.h"
+#include "platform/Shapes.h"
+#include "rules/HiddenKeys.h"
 #include "support/GameFixture.h"
 #include "table/TImageZund.h"
-#include "util/GameState.h"
-#include "victory/HiddenKeys.h"
 
 #include <QTest>
 #include <QTimer>
@@ -32,22 +30,21 @@ CardState stateOf(const TImageZund& card) {
 
 // The game flags and texts the finish must leave alone.
 struct Untouched {
-    bool noGameYet = NoGameYet;
-    bool gameWon = GameWon;
-    int placedCount = PlacedCount;
-    std::array<bool, SlotCount> aceSlotTaken = AceSlotTaken;
-    StatsCounters stats = StatsRecord;
+    GameState state;
+    StatsCounters stats;
     QStringList status;
-    explicit Untouched(const TForm1& form) {
-        for (int panel = 0; panel < 3; ++panel) status << form.statusText(panel);
+    explicit Untouched(GameFixture& game) : state(game.state()), stats(game.record()) {
+        for (int panel = 0; panel < 3; ++panel) status << game.form().statusText(panel);
     }
-    void verifyAgainst(const TForm1& form) const {
-        QCOMPARE(NoGameYet, noGameYet);
-        QCOMPARE(GameWon, gameWon);
-        QCOMPARE(PlacedCount, placedCount);
-        QCOMPARE(AceSlotTaken, aceSlotTaken);
-        QCOMPARE(StatsRecord, stats);
-        for (int panel = 0; panel < 3; ++panel) QCOMPARE(form.statusText(panel), status[panel]);
+    void verifyAgainst(GameFixture& game) const {
+        QCOMPARE(game.state().NoGameYet, state.NoGameYet);
+        QCOMPARE(game.state().GameWon, state.GameWon);
+        QCOMPARE(game.state().PlacedCount, state.PlacedCount);
+        QCOMPARE(game.state().AceSlotTaken, state.AceSlotTaken);
+        QCOMPARE(game.record(), stats);
+        for (int panel = 0; panel < 3; ++panel) {
+            QCOMPARE(game.form().statusText(panel), status[panel]);
+        }
     }
 };
 
@@ -62,11 +59,6 @@ class HiddenFinishTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        KeyBuffer.clear();
-        StopAnimation = false;
-    }
-
     void lettersGoInBlocksOfEight_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("finishes");
@@ -105,10 +97,10 @@ private slots:
         TForm1& form = game.form();
         game.deal();
         // A game under way: some flags set as play would set them.
-        PlacedCount = 2;
-        AceSlotTaken = {false, true, false, true};
+        game.state().PlacedCount = 2;
+        game.state().AceSlotTaken = {false, true, false, true};
         form.setStatusText(0, QStringLiteral(" Placed: 2"));
-        const Untouched flags(form);
+        const Untouched flags(game);
         std::map<int, CardState> before;
         for (TImageZund* card : game.cards()) before[card->CardId] = stateOf(*card);
         int frames = 0;
@@ -119,8 +111,8 @@ private slots:
         QVERIFY(frames > 40 * 49);  // all forty cards flew
         QVERIFY(form.ImgView->isVisible());
         QVERIFY(!form.TimerTempo->isActive());
-        QVERIFY(KeyBuffer.empty());
-        flags.verifyAgainst(form);
+        QVERIFY(game.victory().KeyBuffer.empty());
+        flags.verifyAgainst(game);
         for (TImageZund* card : game.cards()) {
             CardState expected = before[card->CardId];
             if (card->CardId % 10 == 0) {
@@ -138,28 +130,28 @@ private slots:
         // The table as a win leaves it: every card face down, the clock stopped.
         for (TImageZund* card : game.cards()) card->FaceDown = true;
         form.TimerTempo->stop();
-        GameWon = true;
-        PlacedCount = 40;
-        const Untouched flags(form);
+        game.state().GameWon = true;
+        game.state().PlacedCount = 40;
+        const Untouched flags(game);
         int frames = 0;
         countFrames(game, frames);
         QTest::keyClicks(&form, "Quorvale");
         QVERIFY(frames > 0);
-        flags.verifyAgainst(form);
+        flags.verifyAgainst(game);
         for (TImageZund* card : game.cards()) QVERIFY(card->FaceDown);
     }
 
     void beforeTheFirstDealNothingHappens() {
         GameFixture game;
         TForm1& form = game.form();
-        const Untouched flags(form);
+        const Untouched flags(game);
         int frames = 0;
         countFrames(game, frames);
         QTest::keyClicks(&form, "Quorvale");
         QCOMPARE(frames, 0);
         QVERIFY(form.ImgView->isHidden());
-        QVERIFY(KeyBuffer.empty());
-        flags.verifyAgainst(form);
+        QVERIFY(game.victory().KeyBuffer.empty());
+        flags.verifyAgainst(game);
     }
 
     void theWordInTheOtherCaseDoesNothing() {
@@ -199,7 +191,7 @@ private slots:
         };
         QTest::keyClicks(&form, "Quorvale");
         QCOMPARE(form.ImgView->layerCount(), runs);
-        QCOMPARE(QString::fromStdString(KeyBuffer), left);
+        QCOMPARE(QString::fromStdString(game.victory().KeyBuffer), left);
     }
 
     void duringADealWithAnAceNotYetDealt() {
@@ -207,9 +199,9 @@ private slots:
         TForm1& form = game.form();
         bool typed = false;
         game.onPause = [&](int ms) {
-            if (ms != 75 || typed || !form.FindCardSprite(39)) return;
+            if (ms != 75 || typed || !form.table().FindCardSprite(39)) return;
             for (int suit = 0; suit < 4; ++suit) {
-                if (!form.FindCardSprite(suit * 10)) typed = true;
+                if (!form.table().FindCardSprite(suit * 10)) typed = true;
             }
             if (typed) QTest::keyClicks(&form, "Quorvale");
             QVERIFY(form.ImgView->isHidden());
@@ -217,10 +209,10 @@ private slots:
         game.deal();
         QVERIFY(typed);  // the fixed clock deals card 39 before one of the aces
         QVERIFY(form.ImgView->isHidden());
-        QVERIFY(KeyBuffer.empty());
+        QVERIFY(game.victory().KeyBuffer.empty());
         QCOMPARE(game.cards().size(), size_t(40));
         for (int suit = 0; suit < 4; ++suit) {
-            const TImageZund* ace = form.FindCardSprite(suit * 10);
+            const TImageZund* ace = form.table().FindCardSprite(suit * 10);
             QCOMPARE(ace->pos(), QPoint(ace->HomeX, ace->HomeY));
             for (Point slot : AceSlots) QVERIFY(!IsNear(slot, {ace->HomeX, ace->HomeY}));
         }
@@ -235,7 +227,7 @@ private slots:
             frames += ms == 1;
             if (ms != 75 || typedAt) return;
             for (int id : {0, 10, 20, 30, 39}) {
-                if (!form.FindCardSprite(id)) return;
+                if (!form.table().FindCardSprite(id)) return;
             }
             typedAt = int(game.cards().size());
             QTest::keyClicks(&form, "Quorvale");

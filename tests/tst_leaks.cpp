@@ -3,12 +3,10 @@
 // sanitizers, LeakSanitizer checks at exit that nothing the game allocated was lost on the way.
 
 #include "platform/ImgView32.h"
-#include "stats/StatsRecord.h"
+#include "rules/CardId.h"
 #include "support/GameFixture.h"
 #include "support/TableLayout.h"
-#include "table/CardId.h"
 #include "table/TImageZund.h"
-#include "util/GameState.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,7 +33,7 @@ void bringToTheLastCard(GameFixture& game) {
         card->FaceDown = false;
         card->move(home.x, home.y);
     }
-    AceSlotTaken.fill(true);
+    game.state().AceSlotTaken.fill(true);
 }
 
 }  // namespace
@@ -59,16 +57,16 @@ private slots:
                 QMetaObject::invokeMethod(
                     &form, [&form] { form.close(); }, Qt::QueuedConnection);
             };
-            dragCard(form.FindCardSprite(KingOfBatons), slot(suitOf(KingOfBatons)));
-            QVERIFY(GameWon);
+            dragCard(form.table().FindCardSprite(KingOfBatons), slot(suitOf(KingOfBatons)));
+            QVERIFY(game.state().GameWon);
             QVERIFY(form.ImgView->isVisibleTo(&form));  // the victory has played
             if (watchToTheEnd) QVERIFY(form.close());
             QVERIFY(!form.isVisible());
         }
         // Each window loaded the file the one before it saved.
-        QCOMPARE(StatsRecord.GamesWon, Games);
-        QCOMPARE(StatsRecord.PlacedTally[40], Games);
-        QCOMPARE(StatsRecord.GamesLost, 0);
+        QCOMPARE(game.record().GamesWon, Games);
+        QCOMPARE(game.record().PlacedTally[40], Games);
+        QCOMPARE(game.record().GamesLost, 0);
     }
 };
 

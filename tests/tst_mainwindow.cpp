@@ -1,13 +1,10 @@
 // The main window as the player first meets it: layout, menu, shortcuts and the close.
 
-#include "platform/BevelPanel.h"
 #include "platform/ImgView32.h"
-#include "platform/ShapeRect.h"
+#include "platform/Shapes.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
 #include "table/TImageZund.h"
-#include "util/ApplicationTitle.h"
-#include "util/GameState.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,7 +23,7 @@ private slots:
         GameFixture game;
         TForm1& form = game.form();
         QCOMPARE(form.windowTitle(), QStringLiteral("Veltano Ombrizo"));
-        QCOMPARE(ApplicationTitle, QStringLiteral("Veltano Ombrizo"));
+        QCOMPARE(game.form().ApplicationTitle, QStringLiteral("Veltano Ombrizo"));
         // The client area below the menu: the table and the status bar.
         QCOMPARE(form.PanelGioco->geometry(), QRect(0, form.menuBar()->height(), 598, 544));
         QCOMPARE(form.statusBar()->height(), 19);
@@ -70,10 +67,10 @@ private slots:
         QVERIFY(game.cards().empty());
         for (int panel = 0; panel < 3; ++panel) QVERIFY(game.form().statusText(panel).isEmpty());
         QVERIFY(!game.form().TimerTempo->isActive());
-        QVERIFY(NoGameYet);
-        QVERIFY(!GameWon);
-        QCOMPARE(PlacedCount, 0);
-        QVERIFY(KeyBuffer.empty());
+        QVERIFY(game.state().NoGameYet);
+        QVERIFY(!game.state().GameWon);
+        QCOMPARE(game.state().PlacedCount, 0);
+        QVERIFY(game.victory().KeyBuffer.empty());
         QVERIFY(game.form().PanelGioco->doubleBuffered());
     }
 

@@ -1,10 +1,10 @@
 // Our layer over Qt: the colour key, the clock, the random source and the pump.
 
-#include "platform/Clock.h"
 #include "platform/ColorKey.h"
 #include "platform/PictureList.h"
 #include "platform/Pump.h"
-#include "platform/Random.h"
+#include "rules/Clock.h"
+#include "rules/Random.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -48,28 +48,30 @@ private slots:
     }
 
     void randomIsUniformInRangeAndReproducible() {
-        Random::seed(42);
+        Random random;
+        random.seed(42);
         std::vector<int> first;
         std::array<int, 10> counts{};
         for (int i = 0; i < 10000; ++i) {
-            const int value = Random::below(10);
+            const int value = random.below(10);
             QVERIFY(value >= 0 && value < 10);
             ++counts[value];
             if (i < 20) first.push_back(value);
         }
         for (int count : counts) QVERIFY(count > 800 && count < 1200);
-        Random::seed(42);
-        for (int value : first) QCOMPARE(Random::below(10), value);
+        random.seed(42);
+        for (int value : first) QCOMPARE(random.below(10), value);
     }
 
     void randomizeSeedsFromTheTimeOfDay() {
         const auto previous =
             Clock::setSource([] { return Clock::fromDateTime(2026, 1, 2, 3, 4, 5, 6); });
-        Random::randomize();
-        const int a = Random::below(1000000);
+        Random random;
+        random.randomize();
+        const int a = random.below(1000000);
         Clock::setSource([] { return Clock::fromDateTime(2027, 5, 6, 3, 4, 5, 6); });
-        Random::randomize();
-        QCOMPARE(Random::below(1000000), a);  // same time of day, another date
+        random.randomize();
+        QCOMPARE(random.below(1000000), a);  // same time of day, another date
         Clock::setSource(previous);
     }
 

@@ -2,20 +2,16 @@
 // hand-made tables, the move rules, turning cards, the win, and events arriving inside the
 // game's own loops.
 
-#include "platform/BevelPanel.h"
 #include "platform/ImgView32.h"
-#include "stats/StatsRecord.h"
+#include "platform/Shapes.h"
 #include "support/GameFixture.h"
+#include "support/ReleaseTable.h"
 #include "support/TableLayout.h"
 #include "table/TImageZund.h"
-#include "util/GameState.h"
 
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-
-Q_DECLARE_METATYPE(Point)
-Q_DECLARE_METATYPE(std::vector<LaidCard>)
 
 namespace {
 
@@ -34,75 +30,14 @@ class PlayingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each row: a table, one card dragged to a point, and where it rests afterwards.
+    // Some rows of the release table played with real mouse events, with every button; the
+    // rules' own test covers every row.
     void release_data() {
-        QTest::addColumn<std::vector<LaidCard>>("table");
-        QTest::addColumn<int>("card");
-        QTest::addColumn<Point>("drop");
-        QTest::addColumn<Point>("home");
-        QTest::addColumn<int>("layer");
-        QTest::addColumn<QVector<bool>>("slotsTaken");
-
-        const Point p11 = pile(1, 1, 4), p22 = pile(2, 2, 4), p33 = pile(3, 3, 4);
-        const QVector<bool> none{false, false, false, false};
-        QTest::newRow("ace onto a free slot")
-            << std::vector<LaidCard>{up(AceCoins, p11, 2)} << AceCoins << slot(2) << slot(2) << 0
-            << QVector<bool>{false, false, true, false};
-        QTest::newRow("ace dropped 20 off a free slot")
-            << std::vector<LaidCard>{up(AceCoins, p11, 2)} << AceCoins
-            << Point{slot(1).x + 20, slot(1).y - 20} << slot(1) << 0
-            << QVector<bool>{false, true, false, false};
-        QTest::newRow("ace 21 off a slot glides back")
-            << std::vector<LaidCard>{up(AceCoins, p11, 2)} << AceCoins
-            << Point{slot(1).x + 21, slot(1).y} << p11 << 2 << none;
-        QTest::newRow("ace onto a slot held by another ace glides back")
-            << std::vector<LaidCard>{up(AceSwords, slot(0), 0), up(AceCoins, slot(3), 0)}
-            << AceCoins << slot(0) << slot(3) << 0 << QVector<bool>{true, false, false, true};
-        QTest::newRow("ace from slot 0 to free slot 2")
-            << std::vector<LaidCard>{up(AceCoins, slot(0), 0)} << AceCoins << slot(2) << slot(2)
-            << 0 << QVector<bool>{false, false, true, false};
-        QTest::newRow("ace from a slot onto the 2 of its suit")
-            << std::vector<LaidCard>{up(AceCoins, slot(0), 0), up(TwoCoins, p22, 2)} << AceCoins
-            << p22 << p22 << 3 << none;
-        QTest::newRow("2 onto its ace on a slot")
-            << std::vector<LaidCard>{up(AceCoins, slot(0), 0), up(TwoCoins, p22, 2)} << TwoCoins
-            << slot(0) << slot(0) << 1 << QVector<bool>{true, false, false, false};
-        QTest::newRow("2 onto an empty slot glides back")
-            << std::vector<LaidCard>{up(TwoCoins, p22, 2)} << TwoCoins << slot(0) << p22 << 2
-            << none;
-        QTest::newRow("2 onto another suit's ace glides back")
-            << std::vector<LaidCard>{up(AceSwords, slot(1), 0), up(TwoCoins, p22, 2)} << TwoCoins
-            << slot(1) << p22 << 2 << QVector<bool>{false, true, false, false};
-        QTest::newRow("7 onto the jack of its suit on a pile")
-            << std::vector<LaidCard>{up(JackCups, p11, 2), up(SevenCups, p33, 2)} << SevenCups
-            << p11 << p11 << 3 << none;
-        QTest::newRow("jack onto the 7 of its suit on a pile glides back")
-            << std::vector<LaidCard>{up(SevenCups, p11, 2), up(JackCups, p33, 2)} << JackCups << p11
-            << p33 << 2 << none;
-        QTest::newRow("jack onto the 7 of its suit on a foundation")
-            << std::vector<LaidCard>{up(SevenCups, slot(2), 6), up(JackCups, p33, 2)} << JackCups
-            << slot(2) << slot(2) << 7 << none;
-        QTest::newRow("onto an empty pile glides back")
-            << std::vector<LaidCard>{up(SevenCups, p11, 2)} << SevenCups << pile(0, 3) << p11 << 2
-            << none;
-        QTest::newRow("20 off the target on both axes is accepted")
-            << std::vector<LaidCard>{up(JackCups, p11, 2), up(SevenCups, p33, 2)} << SevenCups
-            << Point{p11.x + 20, p11.y + 20} << p11 << 3 << none;
-        QTest::newRow("21 off on x is refused")
-            << std::vector<LaidCard>{up(JackCups, p11, 2), up(SevenCups, p33, 2)} << SevenCups
-            << Point{p11.x + 21, p11.y} << p33 << 2 << none;
-        QTest::newRow("21 off on y is refused")
-            << std::vector<LaidCard>{up(JackCups, p11, 2), up(SevenCups, p33, 2)} << SevenCups
-            << Point{p11.x, p11.y - 21} << p33 << 2 << none;
-        QTest::newRow("a face-down target is never taken")
-            << std::vector<LaidCard>{down(JackCups, p11, 2), up(SevenCups, p33, 2)} << SevenCups
-            << p11 << p33 << 2 << none;
-        QTest::newRow("only the top card of a pile is the target")
-            << std::vector<LaidCard>{up(JackCups, p11, 2), up(3, p11, 3), up(SevenCups, p33, 2)}
-            << SevenCups << p11 << p33 << 2 << none;
-        QTest::newRow("suits are never crossed: king then next ace")
-            << std::vector<LaidCard>{up(AceSwords, p11, 2), up(9, p33, 2)} << 9 << p11 << p33 << 2
-            << none;
+        addReleaseRows({QStringLiteral("ace onto a free slot"),
+                        QStringLiteral("ace onto a slot held by another ace glides back"),
+                        QStringLiteral("ace from a slot onto the 2 of its suit"),
+                        QStringLiteral("jack onto the 7 of its suit on a foundation"),
+                        QStringLiteral("21 off on x is refused")});
     }
     void release() {
         QFETCH(std::vector<LaidCard>, table);
@@ -114,43 +49,45 @@ private slots:
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
             GameFixture game;
             layTable(game.form(), table);
-            TImageZund* moved = game.form().FindCardSprite(card);
+            TImageZund* moved = game.form().table().FindCardSprite(card);
             dragCard(moved, drop, button);
             QCOMPARE(homeOf(moved), home);
             QCOMPARE(at(moved), home);
             QCOMPARE(moved->Layer, layer);
-            QCOMPARE(QVector<bool>(AceSlotTaken.begin(), AceSlotTaken.end()), slotsTaken);
-            QVERIFY(!Dragging);
+            QCOMPARE(
+                QVector<bool>(game.state().AceSlotTaken.begin(), game.state().AceSlotTaken.end()),
+                slotsTaken);
+            QVERIFY(!game.table().isDragging());
         }
     }
 
     void aceHeldOnItsSlotAndNoSecondAceThere() {
         GameFixture game;
         layTable(game.form(), {up(AceCoins, slot(0), 0), up(AceSwords, pile(0, 0, 4), 2)});
-        TImageZund* coins = game.form().FindCardSprite(AceCoins);
+        TImageZund* coins = game.form().table().FindCardSprite(AceCoins);
         dragCard(coins, slot(1));
         dragCard(coins, slot(0));  // back onto its own former slot: free again, so taken
         QCOMPARE(homeOf(coins), slot(0));
-        dragCard(game.form().FindCardSprite(AceSwords), slot(0));
-        QCOMPARE(homeOf(game.form().FindCardSprite(AceSwords)), pile(0, 0, 4));
-        QVERIFY(AceSlotTaken[0]);
-        QVERIFY(!AceSlotTaken[1]);
+        dragCard(game.form().table().FindCardSprite(AceSwords), slot(0));
+        QCOMPARE(homeOf(game.form().table().FindCardSprite(AceSwords)), pile(0, 0, 4));
+        QVERIFY(game.state().AceSlotTaken[0]);
+        QVERIFY(!game.state().AceSlotTaken[1]);
     }
 
     void aceReleasedOnItsOwnSlotWithoutMovingStays() {
         GameFixture game;
         layTable(game.form(), {up(AceCoins, slot(3), 0)});
-        TImageZund* ace = game.form().FindCardSprite(AceCoins);
+        TImageZund* ace = game.form().table().FindCardSprite(AceCoins);
         clickCard(ace);
         QCOMPARE(homeOf(ace), slot(3));
         QCOMPARE(ace->Layer, 0);
-        QVERIFY(AceSlotTaken[3]);
+        QVERIFY(game.state().AceSlotTaken[3]);
     }
 
     void pressAndReleaseWithoutMovingChangesNothing() {
         GameFixture game;
         layTable(game.form(), {down(JackCups, pile(1, 1), 0), up(SevenCups, pile(1, 1, 2), 1)});
-        TImageZund* seven = game.form().FindCardSprite(SevenCups);
+        TImageZund* seven = game.form().table().FindCardSprite(SevenCups);
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             clickCard(seven, button);
             QCOMPARE(homeOf(seven), pile(1, 1, 2));
@@ -164,12 +101,12 @@ private slots:
         layTable(game.form(), {down(JackCups, pile(1, 1), 0), up(SevenCups, pile(1, 1, 2), 1),
                                up(TwoSwords, pile(2, 2), 0), up(ThreeCoins, pile(2, 2, 2), 1)});
         for (int id : {JackCups, TwoSwords}) {
-            TImageZund* card = game.form().FindCardSprite(id);
+            TImageZund* card = game.form().table().FindCardSprite(id);
             const Point before = at(card);
             dragCard(card, pile(0, 3));
             QCOMPARE(at(card), before);
             QCOMPARE(homeOf(card), before);
-            QVERIFY(!Dragging);
+            QVERIFY(!game.table().isDragging());
         }
     }
 
@@ -177,14 +114,14 @@ private slots:
         GameFixture game;
         layTable(game.form(), {down(JackCups, pile(1, 1), 0), up(SevenCups, pile(1, 1, 2), 1),
                                down(TwoSwords, pile(2, 2), 0)});
-        game.form().UpdateProgress();
+        game.form().table().UpdateProgress();
         QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 2"));
 
-        TImageZund* covered = game.form().FindCardSprite(JackCups);
+        TImageZund* covered = game.form().table().FindCardSprite(JackCups);
         clickCard(covered);
         QVERIFY(covered->FaceDown);
 
-        TImageZund* loose = game.form().FindCardSprite(TwoSwords);
+        TImageZund* loose = game.form().table().FindCardSprite(TwoSwords);
         int remainsAtClick = -1;
         connect(loose, &TImageZund::clicked, this,
                 [&] { remainsAtClick = game.form().statusText(1).mid(9).toInt(); });
@@ -199,33 +136,33 @@ private slots:
     void rightButtonDoesNotTurnACard() {
         GameFixture game;
         layTable(game.form(), {down(TwoSwords, pile(2, 2), 0)});
-        clickCard(game.form().FindCardSprite(TwoSwords), Qt::RightButton);
-        QVERIFY(game.form().FindCardSprite(TwoSwords)->FaceDown);
+        clickCard(game.form().table().FindCardSprite(TwoSwords), Qt::RightButton);
+        QVERIFY(game.form().table().FindCardSprite(TwoSwords)->FaceDown);
     }
 
     void movingTheTopCardUncoversTheOneBelow() {
         GameFixture game;
         layTable(game.form(), {down(5, pile(1, 1), 0), up(SevenCups, pile(1, 1, 2), 1),
                                up(JackCups, pile(0, 0, 4), 2)});
-        TImageZund* below = game.form().FindCardSprite(5);
-        QVERIFY(game.form().IsCovered(below));
-        dragCard(game.form().FindCardSprite(SevenCups), pile(0, 0, 14));
-        QCOMPARE(homeOf(game.form().FindCardSprite(SevenCups)), pile(0, 0, 4));
-        QVERIFY(!game.form().IsCovered(below));
+        TImageZund* below = game.form().table().FindCardSprite(5);
+        QVERIFY(game.form().table().IsCovered(below));
+        dragCard(game.form().table().FindCardSprite(SevenCups), pile(0, 0, 14));
+        QCOMPARE(homeOf(game.form().table().FindCardSprite(SevenCups)), pile(0, 0, 4));
+        QVERIFY(!game.form().table().IsCovered(below));
     }
 
     void progressFollowsEveryRelease() {
         GameFixture game;
         layTable(game.form(), {up(AceCoins, pile(0, 0, 4), 2), down(5, pile(0, 0), 0),
                                up(TwoSwords, pile(1, 1, 4), 2)});
-        TImageZund* ace = game.form().FindCardSprite(AceCoins);
+        TImageZund* ace = game.form().table().FindCardSprite(AceCoins);
         dragCard(ace, slot(0));
         QCOMPARE(game.form().statusText(0), QStringLiteral(" Placed: 1"));
-        QCOMPARE(PlacedCount, 1);
+        QCOMPARE(game.state().PlacedCount, 1);
         QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 1"));
         dragCard(ace, pile(1, 1, 4));  // the 2 of swords is not its suit: back to the slot
         QCOMPARE(homeOf(ace), slot(0));
-        QCOMPARE(PlacedCount, 1);
+        QCOMPARE(game.state().PlacedCount, 1);
     }
 
     // A whole game from a table laid for it: each suit's cards stacked on one pile with the
@@ -242,29 +179,29 @@ private slots:
         }
         layTable(game.form(), table);
         game.form().TimerTempo->start();
-        game.form().UpdateProgress();
+        game.form().table().UpdateProgress();
         QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 1"));
 
         for (int rank = 0; rank <= 9; ++rank) {
             for (int suit = 0; suit < 4; ++suit) {
-                TImageZund* card = game.form().FindCardSprite(suit * 10 + rank);
+                TImageZund* card = game.form().table().FindCardSprite(suit * 10 + rank);
                 if (card->FaceDown) clickCard(card);
                 dragCard(card, slot(suit));
                 QCOMPARE(homeOf(card), slot(suit));
                 QCOMPARE(card->Layer, rank);
             }
         }
-        QCOMPARE(PlacedCount, 40);
+        QCOMPARE(game.state().PlacedCount, 40);
         QCOMPARE(game.form().statusText(0), QStringLiteral(" Placed: 40"));
         QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 0"));
         QVERIFY(!game.form().TimerTempo->isActive());
-        QVERIFY(GameWon);
-        QCOMPARE(StatsRecord.GamesWon, 1);
-        QCOMPARE(StatsRecord.PlacedTally[40], 1);
-        QCOMPARE(StatsRecord.GamesLost, 0);
+        QVERIFY(game.state().GameWon);
+        QCOMPARE(game.record().GamesWon, 1);
+        QCOMPARE(game.record().PlacedTally[40], 1);
+        QCOMPARE(game.record().GamesLost, 0);
         QVERIFY(game.form().ImgView->isVisible());  // the victory has played
         // Frozen: every card counts as face down, so none can be picked up.
-        TImageZund* king = game.form().FindCardSprite(9);
+        TImageZund* king = game.form().table().FindCardSprite(9);
         QVERIFY(king->FaceDown);
         dragCard(king, pile(2, 2));
         QCOMPARE(at(king), slot(0));
@@ -280,16 +217,16 @@ private slots:
         game.onPause = [&](int) {
             if (nested) return;
             nested = true;
-            dragCard(game.form().FindCardSprite(AceCoins), slot(1));
+            dragCard(game.form().table().FindCardSprite(AceCoins), slot(1));
         };
         // Dropped off the jack's exact place, so that the seven has a way to glide.
-        dragCard(game.form().FindCardSprite(SevenCups), pile(1, 1, 19));
+        dragCard(game.form().table().FindCardSprite(SevenCups), pile(1, 1, 19));
         QVERIFY(nested);
-        QCOMPARE(at(game.form().FindCardSprite(SevenCups)), pile(1, 1, 4));
-        QCOMPARE(homeOf(game.form().FindCardSprite(AceCoins)), slot(1));
-        QCOMPARE(at(game.form().FindCardSprite(AceCoins)), slot(1));
-        QVERIFY(AceSlotTaken[1]);
-        QCOMPARE(PlacedCount, 1);
+        QCOMPARE(at(game.form().table().FindCardSprite(SevenCups)), pile(1, 1, 4));
+        QCOMPARE(homeOf(game.form().table().FindCardSprite(AceCoins)), slot(1));
+        QCOMPARE(at(game.form().table().FindCardSprite(AceCoins)), slot(1));
+        QVERIFY(game.state().AceSlotTaken[1]);
+        QCOMPARE(game.state().PlacedCount, 1);
         QVERIFY(game.form().PanelGioco->doubleBuffered());
     }
 
@@ -302,7 +239,7 @@ private slots:
         QFETCH(bool, close);
         GameFixture game;
         layTable(game.form(), {up(JackCups, pile(1, 1, 4), 2), up(SevenCups, pile(3, 3, 4), 2)});
-        QPointer<TImageZund> sliding = game.form().FindCardSprite(SevenCups);
+        QPointer<TImageZund> sliding = game.form().table().FindCardSprite(SevenCups);
         QPoint whereLeft;
         int interruptions = 0;
         game.onPause = [&](int ms) {
@@ -331,13 +268,13 @@ private slots:
     void newGameDuringADrag() {
         GameFixture game;
         layTable(game.form(), {up(SevenCups, pile(3, 3, 4), 2)});
-        QPointer<TImageZund> held = game.form().FindCardSprite(SevenCups);
+        QPointer<TImageZund> held = game.form().table().FindCardSprite(SevenCups);
         const QPoint grip(28, 51);
         const QPoint cursor = held->mapToGlobal(grip);
         QTest::mousePress(held, Qt::LeftButton, Qt::NoModifier, grip);
-        QVERIFY(Dragging);
+        QVERIFY(game.table().isDragging());
         QTest::keyClick(&game.form(), Qt::Key_F2);
-        QVERIFY(!Dragging);
+        QVERIFY(!game.table().isDragging());
         std::vector<QPoint> dealt;
         for (TImageZund* card : game.cards()) dealt.push_back(card->pos());
         // The grab stays with the old card: its moves and its release change nothing.
@@ -352,7 +289,7 @@ private slots:
         std::vector<QPoint> after;
         for (TImageZund* card : game.cards()) after.push_back(card->pos());
         QCOMPARE(after, dealt);
-        QVERIFY(!Dragging);
+        QVERIFY(!game.table().isDragging());
     }
 
     // While the cards are being dealt the table takes no mouse input.
@@ -370,7 +307,7 @@ private slots:
                 clickCard(card);
                 QCOMPARE(at(card), before);
                 QCOMPARE(card->FaceDown, faceDown);
-                QVERIFY(!Dragging);
+                QVERIFY(!game.table().isDragging());
             }
             for (int panel = 0; panel < 3; ++panel)
                 QVERIFY(game.form().statusText(panel).isEmpty());
@@ -381,9 +318,9 @@ private slots:
         QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 24"));
         // Once dealt, the cards answer again.
         for (TImageZund* card : game.cards()) {
-            if (card->FaceDown || game.form().IsCovered(card)) continue;
+            if (card->FaceDown || game.form().table().IsCovered(card)) continue;
             QTest::mousePress(card, Qt::LeftButton, Qt::NoModifier, QPoint(28, 51));
-            QVERIFY(Dragging);
+            QVERIFY(game.table().isDragging());
             QTest::mouseRelease(card, Qt::LeftButton, Qt::NoModifier, QPoint(28, 51));
             break;
         }

@@ -1,12 +1,11 @@
 // The slide's path and pacing, the progress count and the game clock.
 
-#include "platform/BevelPanel.h"
+#include "platform/Shapes.h"
+#include "rules/Progress.h"
+#include "rules/SlidePath.h"
 #include "support/GameFixture.h"
 #include "support/TableLayout.h"
-#include "table/Progress.h"
-#include "table/SlidePath.h"
 #include "table/TImageZund.h"
-#include "util/GameState.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -69,7 +68,7 @@ private slots:
     void slideMovesTheCardStepByStepWithPauses() {
         GameFixture game;
         layTable(game.form(), {up(5, {193, 56}, 2)});
-        TImageZund* card = game.form().FindCardSprite(5);
+        TImageZund* card = game.form().table().FindCardSprite(5);
         card->move(400, 300);
         std::vector<Point> seen;
         game.onPause = [&](int ms) {
@@ -77,7 +76,7 @@ private slots:
             QVERIFY(!game.form().PanelGioco->doubleBuffered());
             seen.push_back({card->x(), card->y()});
         };
-        game.form().SlideToHome(card);
+        game.form().table().SlideToHome(card);
         QCOMPARE(seen, slidePath({400, 300}, {193, 56}));
         QCOMPARE(card->pos(), QPoint(193, 56));
         QVERIFY(game.form().PanelGioco->doubleBuffered());
@@ -87,7 +86,7 @@ private slots:
         GameFixture game;
         layTable(game.form(), {up(5, {193, 56}, 2)});
         game.form().PanelGioco->setDoubleBuffered(false);
-        game.form().SlideToHome(game.form().FindCardSprite(5));
+        game.form().table().SlideToHome(game.form().table().FindCardSprite(5));
         QCOMPARE(game.pauses, 0);
         QVERIFY(game.form().PanelGioco->doubleBuffered());
     }
@@ -95,14 +94,14 @@ private slots:
     void slideEndsOnTheHomeReadAtItsStart() {
         GameFixture game;
         layTable(game.form(), {up(5, {193, 56}, 2)});
-        TImageZund* card = game.form().FindCardSprite(5);
+        TImageZund* card = game.form().table().FindCardSprite(5);
         card->move(193, 300);
         game.onPause = [&](int) {
             if (game.pauses > 1) return;
             card->HomeX = 489;  // a new home given meanwhile is not followed
             card->move(0, 0);   // nor is a drag
         };
-        game.form().SlideToHome(card);
+        game.form().table().SlideToHome(card);
         QCOMPARE(card->pos(), QPoint(193, 56));
     }
 

@@ -3,14 +3,12 @@
 // game's own loops. After every event the table must still make sense. The seed is printed;
 // VO_SOAK_SEED replays a run, VO_SOAK_EVENTS sets its length.
 
-#include "platform/BevelPanel.h"
 #include "platform/ImgView32.h"
-#include "stats/StatsRecord.h"
+#include "platform/Shapes.h"
+#include "rules/Progress.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
-#include "table/Progress.h"
 #include "table/TImageZund.h"
-#include "util/GameState.h"
 
 #include <QAction>
 #include <QPointer>
@@ -53,6 +51,7 @@ public:
     }
 
     TForm1& form() { return game_.form(); }
+    GameFixture& fixture() { return game_; }
 
     void step() {
         const int roll = below(1000);
@@ -97,26 +96,28 @@ public:
         }
         QCOMPARE(ids.size(), sprites.size());
         QCOMPARE(names.size(), sprites.size());
-        if (!DealRunning)
+        if (!game_.table().DealRunning())
             QVERIFY2(sprites.isEmpty() || sprites.size() == CardCount,
                      qPrintable(QString::number(event)));
 
         // Counted from a zero record, every game ended is in the tally, every win at 40.
         qint64 ended = 0;
-        for (std::int32_t count : StatsRecord.PlacedTally) ended += count;
-        QCOMPARE(ended, qint64(StatsRecord.GamesWon) + StatsRecord.GamesLost);
-        QCOMPARE(StatsRecord.PlacedTally[40], StatsRecord.GamesWon);
+        for (std::int32_t count : game_.record().PlacedTally) ended += count;
+        QCOMPARE(ended, qint64(game_.record().GamesWon) + game_.record().GamesLost);
+        QCOMPARE(game_.record().PlacedTally[40], game_.record().GamesWon);
 
         // Until a victory covers the table, the counts follow where the cards rest.
         const bool victoryShown = form().ImgView->isVisible();
-        if (!DealRunning && !sprites.isEmpty() && !victoryShown && held_ == Qt::NoButton) {
-            QCOMPARE(PlacedCount, countProgress(form().TableSnapshot()).placed);
+        if (!game_.table().DealRunning() && !sprites.isEmpty() && !victoryShown &&
+            held_ == Qt::NoButton) {
+            QCOMPARE(game_.state().PlacedCount,
+                     countProgress(form().table().TableSnapshot()).placed);
             for (int slot = 0; slot < SlotCount; ++slot) {
                 bool aceThere = false;
                 for (const TImageZund* card : sprites)
                     aceThere |=
                         card->CardId % 10 == 0 && Point{card->HomeX, card->HomeY} == AceSlots[slot];
-                QCOMPARE(AceSlotTaken[slot], aceThere);
+                QCOMPARE(game_.state().AceSlotTaken[slot], aceThere);
             }
         }
     }
@@ -198,7 +199,8 @@ private:
 
     // The hidden word, typed where a block of eight letters begins.
     void typeTheHiddenWord() {
-        QTest::keyClicks(&form(), QString(int(8 - KeyBuffer.size()) % 8, QChar('x')));
+        QTest::keyClicks(&form(),
+                         QString(int(8 - game_.victory().KeyBuffer.size()) % 8, QChar('x')));
         QTest::keyClicks(&form(), QStringLiteral("Quorvale"));
     }
 
@@ -245,19 +247,20 @@ private slots:
         qInfo("soak seed %u, %d events (replay with VO_SOAK_SEED=%u)", seed, events, seed);
         Soak soak(seed);
         soak.form().Nuovapartita1Click();
-        const unsigned int firstTable = TableGeneration;
+        const unsigned int firstTable = soak.fixture().table().tableGeneration();
         int mostPlaced = 0;
         for (qint64 event = 0; event < events; ++event) {
             soak.step();
             soak.checkTable(event);
-            mostPlaced = std::max(mostPlaced, PlacedCount);
+            mostPlaced = std::max(mostPlaced, soak.fixture().state().PlacedCount);
             if (QTest::currentTestFailed()) {
                 qWarning("failed at event %lld of seed %u", event, seed);
                 return;
             }
         }
         // How far the run got, so that a run that never reached the table shows.
-        qInfo("%u tables dealt, at most %d cards placed", TableGeneration - firstTable, mostPlaced);
+        qInfo("%u tables dealt, at most %d cards placed",
+              soak.fixture().table().tableGeneration() - firstTable, mostPlaced);
     }
 };
 

@@ -2,18 +2,17 @@
 // and the close, saved at the close (which a failed save refuses), shown in the dialog and
 // reset from the menu.
 
-#include "platform/BevelPanel.h"
 #include "platform/ImgView32.h"
 #include "platform/MessageBoxes.h"
-#include "stats/Statistics.h"
-#include "stats/StatsFile.h"
-#include "stats/StatsRecord.h"
+#include "platform/Shapes.h"
+#include "rules/StartDir.h"
+#include "rules/Statistics.h"
+#include "rules/StatsFile.h"
+#include "stats/StatsMenu.h"
 #include "stats/TFormStatistiche.h"
 #include "support/FileFixtures.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
-#include "util/GameState.h"
-#include "util/StartDir.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,9 +26,18 @@
 
 namespace {
 
+// The file's bytes for `record`, written out here rather than by the game's own encoder: each
+// counter four bytes, least significant first, in record order.
 QByteArray bytesOf(const StatsCounters& record) {
-    const StatsBytes bytes = encodeStats(record);
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+    QByteArray bytes;
+    const auto append = [&bytes](std::int32_t counter) {
+        const auto value = std::uint32_t(counter);
+        for (int shift = 0; shift < 32; shift += 8) bytes.append(char(value >> shift));
+    };
+    append(record.GamesWon);
+    append(record.GamesLost);
+    for (std::int32_t tally : record.PlacedTally) append(tally);
+    return bytes;
 }
 
 // A record with a little of everything, as a file of earlier runs would hold.
@@ -56,14 +64,14 @@ struct DialogSeen {
 };
 
 // Reads the dialog and closes it with Esc pressed on the grid.
-DialogSeen readAndClose(QWidget* window) {
+DialogSeen readAndClose(QWidget* window, const StatsMenu& menu) {
     DialogSeen seen;
     auto* dialog = qobject_cast<TFormStatistiche*>(window);
     if (!dialog) {
         window->close();
         return seen;
     }
-    seen.shownAsFormStatistiche = FormStatistiche == dialog;
+    seen.shownAsFormStatistiche = menu.FormStatistiche == dialog;
     seen.won = dialog->EditVinte->text();
     seen.lost = dialog->EditPerse->text();
     for (int row = 0; row < dialog->StringGrid->rowCount(); ++row) {
@@ -112,12 +120,12 @@ private slots:
         }
         // Start-up goes on; the record holds what the file gave, zeros after it.
         QVERIFY(game.form().isVisible());
-        QCOMPARE(bytesOf(StatsRecord), full.left(std::min(size, StatsFileSize)) +
-                                           QByteArray(std::max(0, StatsFileSize - size), '\0'));
+        QCOMPARE(bytesOf(game.record()), full.left(std::min(size, StatsFileSize)) +
+                                             QByteArray(std::max(0, StatsFileSize - size), '\0'));
 
         // The next close writes a whole record, and nothing more.
         QVERIFY(game.form().close());
-        QCOMPARE(readFile(statsFilePath()), bytesOf(StatsRecord));
+        QCOMPARE(readFile(QString(game.form().statistics().filePath())), bytesOf(game.record()));
         QCOMPARE(answerer.boxes.size(), errorBoxes);
     }
 
@@ -125,14 +133,13 @@ private slots:
         // A folder in the file's place: nothing to load, nothing saved, not a word.
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("statistiche.dat")));
-        StatsRecord = earlierRuns();
         MessageBoxAnswerer answerer;
         GameFixture game(folder.path());
-        QCOMPARE(StatsRecord, StatsCounters());
+        QCOMPARE(game.record(), StatsCounters());
         game.deal();
         QVERIFY(game.form().close());
         QCOMPARE(answerer.boxes.size(), 0);
-        QVERIFY(QFileInfo(statsFilePath()).isDir());
+        QVERIFY(QFileInfo(QString(game.form().statistics().filePath())).isDir());
     }
 
     void errorBoxEndsTheMessageWithAFullStop_data() {
@@ -202,11 +209,11 @@ private slots:
                     game.deal();
                     break;
                 case PlaceSeven:
-                    PlacedCount = 7;
+                    game.state().PlacedCount = 7;
                     break;
                 case Win:
-                    CountWonGame();
-                    QVERIFY(GameWon);
+                    game.form().statistics().CountWonGame(game.state());
+                    QVERIFY(game.state().GameWon);
                     break;
                 case Close:
                     QVERIFY(game.form().close());
@@ -227,10 +234,11 @@ private slots:
         expected.GamesWon = won;
         expected.GamesLost = lost;
         for (int placed : tallies) ++expected.PlacedTally[placed];
-        QCOMPARE(StatsRecord, expected);
+        QCOMPARE(game.record(), expected);
         const bool closed = steps.contains(Close) || steps.contains(CloseDuringDeal);
-        QCOMPARE(QFileInfo::exists(statsFilePath()), closed);
-        if (closed) QCOMPARE(readFile(statsFilePath()), bytesOf(expected));
+        QCOMPARE(QFileInfo::exists(QString(game.form().statistics().filePath())), closed);
+        if (closed)
+            QCOMPARE(readFile(QString(game.form().statistics().filePath())), bytesOf(expected));
     }
 
     void failedSaveRefusesTheClose() {
@@ -240,7 +248,7 @@ private slots:
         MessageBoxAnswerer answerer;
         GameFixture game(folder.path());
         game.deal();
-        PlacedCount = 7;
+        game.state().PlacedCount = 7;
         {
             FileSizeLimit full(100);
             QVERIFY(!game.form().close());
@@ -252,18 +260,18 @@ private slots:
         // The window stays, without its cards; the count stays in memory, the file as it was.
         QVERIFY(game.form().isVisible());
         QVERIFY(game.cards().empty());
-        QCOMPARE(StatsRecord.GamesLost, 6);
-        QCOMPARE(StatsRecord.PlacedTally[7], 2);
-        QCOMPARE(readFile(statsFilePath()), old);
+        QCOMPARE(game.record().GamesLost, 6);
+        QCOMPARE(game.record().PlacedTally[7], 2);
+        QCOMPARE(readFile(QString(game.form().statistics().filePath())), old);
 
-        // A second close runs the whole handler again, the accounting included.
+        // A second close saves again; the game it abandoned was counted once.
         QVERIFY(game.form().close());
         QCOMPARE(answerer.boxes.size(), 1);
         StatsCounters expected = earlierRuns();
-        expected.GamesLost += 2;
-        expected.PlacedTally[7] += 2;
-        QCOMPARE(StatsRecord, expected);
-        QCOMPARE(readFile(statsFilePath()), bytesOf(expected));
+        expected.GamesLost += 1;
+        expected.PlacedTally[7] += 1;
+        QCOMPARE(game.record(), expected);
+        QCOMPARE(readFile(QString(game.form().statistics().filePath())), bytesOf(expected));
     }
 
     void dialogShowsTheRecord_data() {
@@ -284,16 +292,17 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, shown);
         GameFixture game;
-        StatsRecord.GamesWon = won;
-        StatsRecord.GamesLost = lost;
-        StatsRecord.PlacedTally[placed] = count;
+        game.record().GamesWon = won;
+        game.record().GamesLost = lost;
+        game.record().PlacedTally[placed] = count;
 
         DialogSeen seen;
-        ModalAnswerer answerer([&seen](QWidget* window) { seen = readAndClose(window); });
+        ModalAnswerer answerer(
+            [&](QWidget* window) { seen = readAndClose(window, game.form().statsMenu()); });
         QTest::keyClick(&game.form(), Qt::Key_F3);
         QCOMPARE(answerer.answered, 1);
         QVERIFY(seen.shownAsFormStatistiche);
-        QCOMPARE(FormStatistiche, nullptr);
+        QCOMPARE(game.form().statsMenu().FormStatistiche, nullptr);
 
         QCOMPARE(seen.won, QString::number(won));
         QCOMPARE(seen.lost, QString::number(lost));
@@ -310,10 +319,11 @@ private slots:
     void eachOpeningShowsTheRecordAsItStandsThen() {
         GameFixture game;
         DialogSeen seen;
-        ModalAnswerer answerer([&seen](QWidget* window) { seen = readAndClose(window); });
+        ModalAnswerer answerer(
+            [&](QWidget* window) { seen = readAndClose(window, game.form().statsMenu()); });
         game.form().Visualizzastatistiche1Click();
         QCOMPARE(seen.won, QStringLiteral("0"));
-        CountWonGame();
+        game.form().statistics().CountWonGame(game.state());
         game.form().Visualizzastatistiche1Click();
         QCOMPARE(answerer.answered, 2);
         QCOMPARE(seen.won, QStringLiteral("1"));
@@ -321,7 +331,7 @@ private slots:
     }
 
     void dialogLayout() {
-        TFormStatistiche dialog;
+        TFormStatistiche dialog{StatsCounters()};
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Statistics"));
         QCOMPARE(dialog.size(), QSize(258, 481));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
@@ -330,9 +340,9 @@ private slots:
         QCOMPARE(dialog.Panel->borderColor(), QColor(255, 201, 105));
         QCOMPARE(dialog.Panel->borderWidth(), 2);
 
-        const QList<std::pair<QLabel*, QString>> labels{{dialog.Label1, "Games won:"},
-                                                        {dialog.Label2, "Games lost:"},
-                                                        {dialog.Label3, "Placed:"}};
+        const QList<std::pair<QLabel*, QString>> labels{{dialog.LabelGamesWon, "Games won:"},
+                                                        {dialog.LabelGamesLost, "Games lost:"},
+                                                        {dialog.LabelPlaced, "Placed:"}};
         const QList<QPoint> labelPlaces{{39, 35}, {39, 71}, {39, 104}};
         for (int i = 0; i < labels.size(); ++i) {
             QCOMPARE(labels[i].first->text(), labels[i].second);
@@ -362,7 +372,7 @@ private slots:
     }
 
     void editsPassTheFocusToThePanel() {
-        TFormStatistiche dialog;
+        TFormStatistiche dialog{StatsCounters()};
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -391,8 +401,8 @@ private slots:
         QFETCH(bool, fileBefore);
         QFETCH(bool, reset);
         GameFixture game;
-        StatsRecord = earlierRuns();
-        if (fileBefore) QVERIFY(SaveStats());
+        game.record() = earlierRuns();
+        if (fileBefore) QCOMPARE(game.form().statistics().SaveStats(), QString());
 
         MessageBoxAnswerer answerer{Qt::Key(key)};
         QTest::keyClick(&game.form(), Qt::Key_F4);
@@ -406,16 +416,19 @@ private slots:
         QCOMPARE(box.defaultButton, QMessageBox::Yes);
         QCOMPARE(box.escapeButton, QMessageBox::No);
 
-        QCOMPARE(StatsRecord, reset ? StatsCounters() : earlierRuns());
-        QCOMPARE(QFileInfo::exists(statsFilePath()), fileBefore && !reset);
-        if (fileBefore && !reset) QCOMPARE(readFile(statsFilePath()), bytesOf(earlierRuns()));
+        QCOMPARE(game.record(), reset ? StatsCounters() : earlierRuns());
+        QCOMPARE(QFileInfo::exists(QString(game.form().statistics().filePath())),
+                 fileBefore && !reset);
+        if (fileBefore && !reset)
+            QCOMPARE(readFile(QString(game.form().statistics().filePath())),
+                     bytesOf(earlierRuns()));
     }
 
     void resetDuringAGameStillCountsItAtTheClose() {
         GameFixture game;
-        StatsRecord = earlierRuns();
+        game.record() = earlierRuns();
         game.deal();
-        PlacedCount = 3;
+        game.state().PlacedCount = 3;
         {
             MessageBoxAnswerer yes;
             game.form().Azzerastatistiche1Click();
@@ -425,7 +438,7 @@ private slots:
         StatsCounters expected;
         expected.GamesLost = 1;
         expected.PlacedTally[3] = 1;
-        QCOMPARE(readFile(statsFilePath()), bytesOf(expected));
+        QCOMPARE(readFile(QString(game.form().statistics().filePath())), bytesOf(expected));
     }
 };
 

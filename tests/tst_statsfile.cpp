@@ -1,13 +1,12 @@
 // The statistics record and its file: the byte format, the start-up folder, and what a load
 // or a save does with every kind of file it may meet.
 
-#include "stats/IoErrorText.h"
-#include "stats/StatsFile.h"
-#include "stats/StatsRecord.h"
+#include "rules/IoErrorText.h"
+#include "rules/StartDir.h"
+#include "rules/StatsFile.h"
 #include "support/FileFixtures.h"
-#include "util/StartDir.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,7 +23,9 @@
 
 namespace {
 
-QString startedIn;  // the working directory before main() ran, taken by main() below
+QByteArray startedIn;        // the working directory before main() ran, read by main() below
+QByteArray capturedAtStart;  // the start-up folder as the game takes it, in main() below
+QByteArray startDir;         // the start-up folder of the fixture at hand
 
 // A record whose 172 bytes are all different from their neighbours and from zero.
 StatsBytes patternBytes(int seed) {
@@ -60,7 +61,7 @@ enum Fixture {
     FolderIsAFile,     // the start-up "folder" is a regular file: nothing can be made in it
 };
 
-// Lays out `fixture` under `root` and points StartDir at the start-up folder; false if the
+// Lays out `fixture` under `root` and points startDir at the start-up folder; false if the
 // fixture could not be made.
 bool layOut(const QString& root, Fixture fixture, int size) {
     QString folder = root;
@@ -96,7 +97,7 @@ bool layOut(const QString& root, Fixture fixture, int size) {
             made = writeFile(folder, "not a folder");
             break;
     }
-    StartDir = folder;
+    startDir = QFile::encodeName(folder);
     return made;
 }
 
@@ -154,30 +155,26 @@ class StatsFileTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { savedStartDir_ = StartDir; }
-    void cleanup() { StartDir = savedStartDir_; }
-
     void startDirIsTheFolderTheProgramStartedIn() {
         // main() below has changed the working directory since: the folder was taken before.
         QVERIFY(!startedIn.isEmpty());
-        QCOMPARE(StartDir, startedIn);
-        QVERIFY(QDir::currentPath() != startedIn);
-        QCOMPARE(statsFilePath(), startedIn + QStringLiteral("/statistiche.dat"));
+        QCOMPARE(capturedAtStart, startedIn);
+        QVERIFY(QFile::encodeName(QDir::currentPath()) != startedIn);
+        QCOMPARE(statsFilePath(capturedAtStart), startedIn + "/statistiche.dat");
     }
 
     void pathAlwaysAddsTheSeparator_data() {
-        QTest::addColumn<QString>("startDir");
-        QTest::addColumn<QString>("path");
-        QTest::newRow("folder") << "/home/player/games"
-                                << "/home/player/games/statistiche.dat";
-        QTest::newRow("root") << "/"
-                              << "//statistiche.dat";
+        QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow("folder") << QByteArray("/home/player/games")
+                                << QByteArray("/home/player/games/statistiche.dat");
+        QTest::newRow("root") << QByteArray("/") << QByteArray("//statistiche.dat");
+        QTest::newRow("no folder") << QByteArray() << QByteArray();
     }
     void pathAlwaysAddsTheSeparator() {
-        QFETCH(QString, startDir);
-        QFETCH(QString, path);
-        StartDir = startDir;
-        QCOMPARE(statsFilePath(), path);
+        QFETCH(QByteArray, folder);
+        QFETCH(QByteArray, path);
+        QCOMPARE(statsFilePath(folder), path);
     }
 
     void bytesAreLittleEndianInRecordOrder() {
@@ -265,7 +262,7 @@ private slots:
         const StatsBytes before = patternBytes(50);
         const auto answer = meetingTheFixture(fixture, [&before] {
             StatsCounters record = decodeStats(before);
-            const QString reported = readStatsFile(statsFilePath(), record);
+            const QString reported = readStatsFile(statsFilePath(startDir), record);
             return asByteArray(encodeStats(record)) + reported.toUtf8();
         });
         restoreAccess(root.path());
@@ -303,12 +300,12 @@ private slots:
         QFETCH(bool, written);
         QTemporaryDir root;
         QVERIFY(layOut(root.path(), fixture, size));
-        const QString folder = StartDir;
+        const QString folder = QFile::decodeName(startDir);
         const QStringList entriesBefore = entriesOf(folder);
-        const QByteArray contentBefore = readFile(statsFilePath());
+        const QByteArray contentBefore = readFile(statsFilePath(startDir));
 
         const auto reported = meetingTheFixture(fixture, [] {
-            return writeStatsFile(statsFilePath(), decodeStats(patternBytes(9))).toUtf8();
+            return writeStatsFile(statsFilePath(startDir), decodeStats(patternBytes(9))).toUtf8();
         });
         restoreAccess(root.path());
         if (!reported) QSKIP("running as root, and an ordinary user's identity was refused");
@@ -316,24 +313,24 @@ private slots:
         // A file that cannot be written is passed over without a word.
         QCOMPARE(*reported, QByteArray());
         if (written) {
-            QCOMPARE(readFile(statsFilePath()), asByteArray(patternBytes(9)));
+            QCOMPARE(readFile(statsFilePath(startDir)), asByteArray(patternBytes(9)));
             QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("statistiche.dat")});
         } else {
             QCOMPARE(entriesOf(folder), entriesBefore);
-            QCOMPARE(readFile(statsFilePath()), contentBefore);
+            QCOMPARE(readFile(statsFilePath(startDir)), contentBefore);
         }
     }
 
     void saveKeepsTheFilePermissions() {
         QTemporaryDir root;
-        StartDir = root.path();
-        QVERIFY(writeFile(statsFilePath(), fileBytes(172)));
-        QFile::setPermissions(statsFilePath(),
+        startDir = QFile::encodeName(root.path());
+        QVERIFY(writeFile(statsFilePath(startDir), fileBytes(172)));
+        QFile::setPermissions(statsFilePath(startDir),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-        QCOMPARE(writeStatsFile(statsFilePath(), StatsCounters()), QString());
-        QCOMPARE(QFile::permissions(statsFilePath()), QFile::ReadOwner | QFile::WriteOwner |
-                                                          QFile::ReadUser | QFile::WriteUser |
-                                                          QFile::ReadGroup);
+        QCOMPARE(writeStatsFile(statsFilePath(startDir), StatsCounters()), QString());
+        QCOMPARE(QFile::permissions(statsFilePath(startDir)),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                     QFile::ReadGroup);
     }
 
     void failedSaveLeavesTheOldFileWhole_data() {
@@ -346,46 +343,44 @@ private slots:
         QFETCH(int, limit);
         QFETCH(QString, message);
         QTemporaryDir root;
-        StartDir = root.path();
+        startDir = QFile::encodeName(root.path());
         const QByteArray old = fileBytes(172);
-        QVERIFY(writeFile(statsFilePath(), old));
+        QVERIFY(writeFile(statsFilePath(startDir), old));
 
         QString reported;
         {
             FileSizeLimit full{rlim_t(limit)};
-            reported = writeStatsFile(statsFilePath(), decodeStats(patternBytes(9)));
+            reported = writeStatsFile(statsFilePath(startDir), decodeStats(patternBytes(9)));
         }
         QCOMPARE(reported, message);
-        QCOMPARE(readFile(statsFilePath()), old);
+        QCOMPARE(readFile(statsFilePath(startDir)), old);
         QCOMPARE(entriesOf(root.path()), QStringList{QStringLiteral("statistiche.dat")});
     }
 
     void saveThenLoadGivesTheRecordBack() {
         QTemporaryDir root;
-        StartDir = root.path();
+        startDir = QFile::encodeName(root.path());
         StatsCounters record;
         record.GamesWon = 3;
         record.GamesLost = INT_MIN;
         record.PlacedTally[7] = -3;
         record.PlacedTally[40] = 3;
-        QCOMPARE(writeStatsFile(statsFilePath(), record), QString());
-        QCOMPARE(QFileInfo(statsFilePath()).size(), qint64(StatsFileSize));
+        QCOMPARE(writeStatsFile(statsFilePath(startDir), record), QString());
+        QCOMPARE(QFileInfo(statsFilePath(startDir)).size(), qint64(StatsFileSize));
         StatsCounters loaded;
-        QCOMPARE(readStatsFile(statsFilePath(), loaded), QString());
+        QCOMPARE(readStatsFile(statsFilePath(startDir), loaded), QString());
         QCOMPARE(loaded, record);
     }
-
-private:
-    QString savedStartDir_;
 };
 
 int main(int argc, char** argv) {
     char here[4096];
-    startedIn = QString::fromLocal8Bit(::getcwd(here, sizeof here));
+    startedIn = ::getcwd(here, sizeof here);
+    capturedAtStart = captureStartDir();
     // Move elsewhere before anything else runs: the game must keep the folder it started in.
     QTemporaryDir elsewhere;
     if (!QDir::setCurrent(elsewhere.path())) return 2;
-    QApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
     StatsFileTest test;
     return QTest::qExec(&test, argc, argv);
 }

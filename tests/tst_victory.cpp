@@ -2,14 +2,13 @@
 // flights, the stop from a new game or the close inside a frame's pump, and a nested run
 // started by the hidden word.
 
-#include "platform/BevelPanel.h"
 #include "platform/ImgView32.h"
-#include "platform/Random.h"
-#include "platform/ShapeRect.h"
+#include "platform/Shapes.h"
+#include "rules/Random.h"
+#include "rules/VictoryPlan.h"
 #include "support/GameFixture.h"
+#include "support/PlainCards.h"
 #include "table/TImageZund.h"
-#include "util/GameState.h"
-#include "victory/VictoryPlan.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,42 +18,7 @@
 namespace {
 
 constexpr QRgb Cloth = 0x00008000;
-constexpr QRgb BannerOrange = 0xffff8c00;
 const QRect BannerArea(200, 254, 198, 37);
-
-// Every card a colour of its own, so that a frame tells which card it shows.
-QRgb cardColour(int id) { return qRgb(20 + 4 * id, 250 - 3 * id, 90); }
-
-// Cards of one colour each with a fuchsia bottom-left pixel, and banners of an orange block
-// on black, in place of the artwork.
-class TestPictures {
-public:
-    explicit TestPictures(TForm1& form) {
-        QStringList cards;
-        for (int id = 0; id <= 40; ++id) {
-            QImage card(57, 103, QImage::Format_RGB32);
-            card.fill(cardColour(id));
-            card.setPixel(0, 102, qRgb(255, 0, 255));
-            cards << save(card, QStringLiteral("card%1.png").arg(id));
-        }
-        QImage banner(198, 37, QImage::Format_RGB32);
-        banner.fill(Qt::black);
-        for (int y = 8; y < 29; ++y) {
-            for (int x = 20; x < 178; ++x) banner.setPixel(x, y, BannerOrange);
-        }
-        const QString path = save(banner, QStringLiteral("banner.png"));
-        form.ImageList = PictureList(QSize(57, 103), cards);
-        form.ImageList2 = PictureList(QSize(198, 37), {path, path});
-    }
-
-private:
-    QString save(const QImage& image, const QString& name) {
-        const QString path = dir_.filePath(name);
-        image.save(path);
-        return path;
-    }
-    QTemporaryDir dir_;
-};
 
 // One frame of the animation: the area of the view it drew (empty when the card lay wholly
 // off the view) and the card it showed (-1 for none).
@@ -108,7 +72,7 @@ private:
         const QRgb shown =
             game_.form().ImgView->bitmap().pixel(centre.x(), centre.y()) | 0xff000000u;
         for (int id = 0; id < 40; ++id) {
-            if (cardColour(id) == shown) return id;
+            if (PlainCards::cardColour(id) == shown) return id;
         }
         return -1;
     }
@@ -120,7 +84,7 @@ private:
 // Gives each suit's ace its home on the slot `slotOfSuit`[suit], where a won game leaves it.
 void homeAces(TForm1& form, std::array<int, 4> slotOfSuit) {
     for (int suit = 0; suit < 4; ++suit) {
-        TImageZund* ace = form.FindCardSprite(suit * 10);
+        TImageZund* ace = form.table().FindCardSprite(suit * 10);
         ace->HomeX = AceSlots[slotOfSuit[suit]].x;
         ace->HomeY = AceSlots[slotOfSuit[suit]].y;
         ace->move(ace->HomeX, ace->HomeY);
@@ -141,7 +105,7 @@ public:
     }
 
 private:
-    TestPictures pictures_;
+    PlainCards pictures_;
 };
 
 // The cards in the order they fly when slots 1 to 4 hold the suits `suits`.
@@ -168,18 +132,13 @@ class VictoryTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        StopAnimation = false;
-        KeyBuffer.clear();
-    }
-
     void theViewShowsTheWonTable() {
         WonGame game(MixedSlots);
         TForm1& form = game.form();
         FrameRecorder recorder(game);
         recorder.atFrame = [&](int frame) {
             if (frame != 1) return;
-            QVERIFY(!StopAnimation);
+            QVERIFY(!game.victory().StopAnimation);
             QCOMPARE(form.ImgView->geometry(), QRect(2, 2, 594, 540));
             QVERIFY(form.ImgView->isVisible());
             const Bitmap32& view = form.ImgView->bitmap();
@@ -188,7 +147,8 @@ private slots:
             QCOMPARE(view.pixel(593, 539), Cloth);
             const std::array<int, 4> kings{29, 9, 39, 19};
             for (int slot = 0; slot < 4; ++slot) {
-                QCOMPARE(view.pixel(51 + 28, 50 + 112 * slot + 50), cardColour(kings[slot]));
+                QCOMPARE(view.pixel(51 + 28, 50 + 112 * slot + 50),
+                         PlainCards::cardColour(kings[slot]));
                 // The outline is drawn as the table draws it, 2 pixels up and left.
                 const QImage shape = form.ShapeAsso[slot]->grab().toImage();
                 const QRect king(3, 3, 57, 103);
@@ -206,10 +166,10 @@ private slots:
             QCOMPARE(banner.bitmap().rect(), QRect(0, 0, 198, 37));
             QCOMPARE(banner.bitmap().drawMode(), DrawMode::Blend);
             QCOMPARE(qAlpha(banner.bitmap().pixel(0, 0)), 0);
-            QCOMPARE(banner.bitmap().pixel(100, 18), BannerOrange);
-            StopAnimation = true;
+            QCOMPARE(banner.bitmap().pixel(100, 18), PlainBannerOrange);
+            game.victory().StopAnimation = true;
         };
-        form.PlayVictoryAnimation();
+        form.victory().PlayVictoryAnimation();
         QCOMPARE(recorder.frames.size(), size_t(1));
     }
 
@@ -220,8 +180,8 @@ private slots:
         std::vector<QPoint> placesBefore;
         for (TImageZund* card : sprites) placesBefore.push_back(card->pos());
         FrameRecorder recorder(game);
-        Random::seed(2024);
-        form.PlayVictoryAnimation();
+        form.random().seed(2024);
+        form.victory().PlayVictoryAnimation();
 
         const auto flights = recorder.flights();
         const std::vector<int> order = expectedOrder({2, 0, 3, 1});
@@ -250,19 +210,19 @@ private slots:
         QVERIFY(steps.size() > 3);  // the steps are drawn at random
 
         // The run is over; the view keeps its picture and covers the table.
-        QVERIFY(!StopAnimation);
+        QVERIFY(!game.victory().StopAnimation);
         QVERIFY(form.ImgView->isVisible());
         const Bitmap32& view = form.ImgView->bitmap();
         const std::array<int, 4> aces{20, 0, 30, 10};
         for (int slot = 0; slot < 4; ++slot) {
-            QCOMPARE(view.pixel(51, 50 + 112 * slot + 50), cardColour(aces[slot]));
+            QCOMPARE(view.pixel(51, 50 + 112 * slot + 50), PlainCards::cardColour(aces[slot]));
         }
         // The banner lies above every trail that passed beneath it.
         const QImage shown = form.ImgView->grab().toImage();
         int trailsBeneath = 0;
         for (int y = 254 + 8; y < 254 + 29; ++y) {
             for (int x = 200 + 20; x < 200 + 178; ++x) {
-                QCOMPARE(shown.pixel(x, y), BannerOrange);
+                QCOMPARE(shown.pixel(x, y), PlainBannerOrange);
                 trailsBeneath += !isCloth(view.pixel(x, y));
             }
         }
@@ -278,8 +238,8 @@ private slots:
         WonGame game(SuitOrder);
         TForm1& form = game.form();
         FrameRecorder recorder(game);
-        recorder.atFrame = [](int) { StopAnimation = true; };
-        form.PlayVictoryAnimation();
+        recorder.atFrame = [&](int) { game.victory().StopAnimation = true; };
+        form.victory().PlayVictoryAnimation();
 
         int presses = 0;
         for (TImageZund* card : game.cards()) {
@@ -291,8 +251,8 @@ private slots:
         }
         QCOMPARE(presses, 0);
         // A card made while the view is shown goes beneath it too.
-        form.DestroyCardSprites();
-        TImageZund* late = form.CreateCardSprite(5, 5, 189, 52, false, 2);
+        form.table().DestroyCardSprites();
+        TImageZund* late = form.table().CreateCardSprite(5, 5, 189, 52, false, 2);
         QCOMPARE(form.PanelGioco->childAt(late->geometry().center()), form.ImgView);
     }
 
@@ -314,16 +274,16 @@ private slots:
             if (frame != StopFrame) return;
             pictureAtStop = form.ImgView->bitmap().image().copy();
             duringThePump(form, [&] {
-                if (how == "flag") StopAnimation = true;
+                if (how == "flag") game.victory().StopAnimation = true;
                 if (how == "deal") form.Nuovapartita1->trigger();
                 if (how == "close") form.close();
                 freeDestroyedSprites();
             });
         };
-        form.PlayVictoryAnimation();
+        form.victory().PlayVictoryAnimation();
 
         QCOMPARE(int(recorder.frames.size()), StopFrame);
-        QVERIFY(StopAnimation);
+        QVERIFY(game.victory().StopAnimation);
         if (how == "deal") {
             QVERIFY(form.ImgView->isHidden());
             QCOMPARE(game.cards().size(), size_t(40));
@@ -345,7 +305,7 @@ private slots:
         recorder.atFrame = [&](int frame) {
             if (frame == TypedAt) duringThePump(form, [&] { QTest::keyClicks(&form, "Quorvale"); });
         };
-        form.PlayVictoryAnimation();
+        form.victory().PlayVictoryAnimation();
 
         // The outer run's flights up to the word, the nested run's forty in suit order, then
         // the outer run's card in flight goes on from where it was, and its other cards.
@@ -373,8 +333,8 @@ private slots:
             QCOMPARE(flights[nested.size() + 1 + i].cardId, outer[i]);
         }
         QCOMPARE(form.ImgView->layerCount(), 2);
-        QVERIFY(!StopAnimation);
-        QVERIFY(KeyBuffer.empty());
+        QVERIFY(!game.victory().StopAnimation);
+        QVERIFY(game.victory().KeyBuffer.empty());
     }
 
     void aStopDuringTheNestedRunEndsBoth() {
@@ -390,10 +350,10 @@ private slots:
                 });
             }
         };
-        form.PlayVictoryAnimation();
+        form.victory().PlayVictoryAnimation();
         QCOMPARE(recorder.frames.size(), size_t(90));
         QCOMPARE(form.ImgView->layerCount(), 2);
-        QVERIFY(StopAnimation);
+        QVERIFY(game.victory().StopAnimation);
         QVERIFY(form.ImgView->isHidden());
         QCOMPARE(game.cards().size(), size_t(40));
     }

@@ -1,15 +1,13 @@
 #include "about/TFormAbout.h"
 
 #include "about/MakerLinks.h"
-#include "app/Artwork.h"
+#include "look/Artwork.h"
+#include "look/TableLook.h"
 #include "platform/ClickLabel.h"
 #include "platform/DesktopOpener.h"
-#include "platform/FormFont.h"
-#include "platform/ScreenCentre.h"
-#include "platform/ShapeRect.h"
-#include "util/ApplicationTitle.h"
-#include "util/FileVersionText.h"
-#include "util/ShellOpen.h"
+#include "platform/Forms.h"
+#include "platform/Shapes.h"
+#include "rules/FileVersionText.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -19,16 +17,9 @@
 
 #include <algorithm>
 
-TFormAbout* FormAbout = nullptr;
-
 namespace {
 
-const QColor Background(255, 232, 169);
-const QColor DisclaimerFrame(255, 165, 0);
 constexpr QSize ClientSize(282, 242);
-
-// Where the home page is opened from; the desktop's opener takes no folder.
-const QString HomePageFolder = QStringLiteral("C:\\");
 
 const QString Disclaimer = QStringLiteral(
     "This program is freeware.\n"
@@ -50,13 +41,13 @@ Label* addLabel(QWidget* parent, const char* name, const QString& text, QRect ge
     font.setUnderline(style == Style::Link);
     label->setFont(font);
     if (style == Style::Link) label->setCursor(Qt::PointingHandCursor);
-    // The sizes are those of the original font; a wider font grows the label to its text.
+    // The sizes fit an 8-point font; a wider font grows the label to its text.
     label->setGeometry(QRect(geometry.topLeft(), geometry.size().expandedTo(label->sizeHint())));
     return label;
 }
 
-// Moves `next` right where needed so that it starts at least the original gap after
-// `previous`: our font is wider than the original's, and a row of labels keeps its gaps.
+// Moves `next` right where needed so that it starts at least a small gap after `previous`:
+// a font wider than the layout's grows the labels, and a row of labels keeps its gaps.
 void keepGapAfter(const QWidget& previous, QWidget& next) {
     constexpr int Gap = 4;
     next.move(std::max(next.x(), previous.geometry().right() + 1 + Gap), next.y());
@@ -75,14 +66,15 @@ QString VersionCaption(const QString& fileVersion) {
     return QStringLiteral("Version ") + fileVersion + QStringLiteral(" - 2007");
 }
 
-TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
+TFormAbout::TFormAbout(const QString& applicationTitle, QWidget* parent)
+    : QDialog(parent), applicationTitle_(applicationTitle) {
     setWindowTitle(QStringLiteral("About"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(formFont());
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, Background);
+    colours.setColor(QPalette::Window, DialogBackground);
     setPalette(colours);
     setAutoFillBackground(true);
 
@@ -91,8 +83,8 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
                                       QRect(116, 73, 28, 13), Style::Link);
     LabelHomepage2 = addLabel<ClickLabel>(this, "LabelHomepage2", QStringLiteral("Home Page"),
                                           QRect(49, 73, 56, 13), Style::Link);
-    Shape3 = addFrame(this, "Shape3", DisclaimerFrame, QRect(5, 109, 271, 100));
-    Shape1 = addFrame(this, "Shape1", Qt::black, QRect(5, 10, 40, 40));
+    FrameDisclaimer = addFrame(this, "FrameDisclaimer", DisclaimerFrame, QRect(5, 109, 271, 100));
+    FrameProduct = addFrame(this, "FrameProduct", Qt::black, QRect(5, 10, 40, 40));
     LabelVersioneProgramma = addLabel<QLabel>(this, "LabelVersioneProgramma", QString(),
                                               QRect(49, 23, 98, 13), Style::Plain);
 
@@ -101,47 +93,47 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     BtnChiudi->setText(QStringLiteral("Ok"));
     BtnChiudi->setGeometry(221, 213, 55, 25);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(productPicturePath()));
-    Image1->setGeometry(9, 14, 32, 32);
+    ImageProduct = new QLabel(this);
+    ImageProduct->setObjectName(QStringLiteral("ImageProduct"));
+    ImageProduct->setPixmap(QPixmap(productPicturePath()));
+    ImageProduct->setGeometry(9, 14, 32, 32);
 
-    Shape2 = addFrame(this, "Shape2", Qt::black, QRect(5, 60, 40, 40));
+    FrameLogo = addFrame(this, "FrameLogo", Qt::black, QRect(5, 60, 40, 40));
 
-    Image2 = new ClickLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(QPixmap(makerLogoPath()));
-    Image2->setScaledContents(true);
-    Image2->setCursor(Qt::PointingHandCursor);
-    Image2->setGeometry(8, 63, 34, 34);
+    ImageLogo = new ClickLabel(this);
+    ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
+    ImageLogo->setPixmap(QPixmap(makerLogoPath()));
+    ImageLogo->setScaledContents(true);
+    ImageLogo->setCursor(Qt::PointingHandCursor);
+    ImageLogo->setGeometry(8, 63, 34, 34);
 
     // The disclaimer keeps its size and wraps its words.
-    Label2 = new QLabel(Disclaimer, this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setGeometry(8, 112, 265, 94);
-    QPalette white = Label2->palette();
+    LabelDisclaimer = new QLabel(Disclaimer, this);
+    LabelDisclaimer->setObjectName(QStringLiteral("LabelDisclaimer"));
+    LabelDisclaimer->setWordWrap(true);
+    LabelDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelDisclaimer->setGeometry(8, 112, 265, 94);
+    QPalette white = LabelDisclaimer->palette();
     white.setColor(QPalette::Window, Qt::white);
-    Label2->setPalette(white);
-    Label2->setAutoFillBackground(true);
+    LabelDisclaimer->setPalette(white);
+    LabelDisclaimer->setAutoFillBackground(true);
 
     LabelKelbo = addLabel<QLabel>(this, "LabelKelbo", QStringLiteral("Kelbo"),
                                   QRect(49, 60, 35, 13), Style::Bold);
     LabelNomeProgramma =
         addLabel<QLabel>(this, "LabelNomeProgramma", QStringLiteral("Veltano Ombrizo"),
                          QRect(49, 10, 90, 13), Style::Bold);
-    Label3 =
-        addLabel<QLabel>(this, "Label3", QStringLiteral("-"), QRect(109, 73, 3, 13), Style::Plain);
+    LabelLinkSeparator = addLabel<QLabel>(this, "LabelLinkSeparator", QStringLiteral("-"),
+                                          QRect(109, 73, 3, 13), Style::Plain);
     LabelHomePage1 = addLabel<ClickLabel>(this, "LabelHomePage1", QStringLiteral("Home Page"),
                                           QRect(49, 36, 56, 13), Style::Link);
 
-    keepGapAfter(*LabelHomepage2, *Label3);
-    keepGapAfter(*Label3, *LabelEmail);
+    keepGapAfter(*LabelHomepage2, *LabelLinkSeparator);
+    keepGapAfter(*LabelLinkSeparator, *LabelEmail);
 
     connect(BtnChiudi, &QToolButton::clicked, this, &TFormAbout::BtnChiudiClick);
     connect(LabelHomepage2, &ClickLabel::clicked, this, &TFormAbout::LabelHomepage2Click);
-    connect(Image2, &ClickLabel::clicked, this, &TFormAbout::LabelHomepage2Click);
+    connect(ImageLogo, &ClickLabel::clicked, this, &TFormAbout::LabelHomepage2Click);
     connect(LabelEmail, &ClickLabel::clicked, this, &TFormAbout::LabelEmailClick);
     connect(LabelHomePage1, &ClickLabel::clicked, this, &TFormAbout::LabelHomePage1Click);
 
@@ -166,8 +158,6 @@ void TFormAbout::FormKeyDown(int key) {
 
 void TFormAbout::LabelHomepage2Click() { LabelHomePage1Click(); }
 
-void TFormAbout::LabelEmailClick() { DesktopOpener::open(QUrl(MailLink(ApplicationTitle))); }
+void TFormAbout::LabelEmailClick() { DesktopOpener::open(QUrl(MailLink(applicationTitle_))); }
 
-void TFormAbout::LabelHomePage1Click() {
-    ShellOpen(HomePageAddress, QString(), HomePageFolder, SW_SHOW);
-}
+void TFormAbout::LabelHomePage1Click() { ShellOpen(HomePageAddress, QString()); }

@@ -15,20 +15,21 @@ class TFormAbout : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormAbout(QWidget* parent = nullptr);
+    // The mail link's subject names the program by `applicationTitle`.
+    explicit TFormAbout(const QString& applicationTitle, QWidget* parent = nullptr);
 
-    // Components, named as the game's code refers to them.
+    // The components, from the bottom up.
     QLabel* LabelVersioneProgramma = nullptr;
     QToolButton* BtnChiudi = nullptr;
-    QLabel* Image1 = nullptr;  // the product's picture
-    ShapeRect* Shape1 = nullptr;
-    ShapeRect* Shape2 = nullptr;
-    ClickLabel* Image2 = nullptr;  // the maker's logo, a link to the home page
-    QLabel* Label2 = nullptr;      // the disclaimer
-    ShapeRect* Shape3 = nullptr;
+    QLabel* ImageProduct = nullptr;
+    ShapeRect* FrameProduct = nullptr;
+    ShapeRect* FrameLogo = nullptr;
+    ClickLabel* ImageLogo = nullptr;  // a link to the home page
+    QLabel* LabelDisclaimer = nullptr;
+    ShapeRect* FrameDisclaimer = nullptr;
     QLabel* LabelKelbo = nullptr;
     QLabel* LabelNomeProgramma = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* LabelLinkSeparator = nullptr;  // between the home page and the mail links
     ClickLabel* LabelHomepage2 = nullptr;
     ClickLabel* LabelEmail = nullptr;
     ClickLabel* LabelHomePage1 = nullptr;
@@ -42,10 +43,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-};
 
-// The dialog while it is shown by the main window's "About" command; null otherwise.
-extern TFormAbout* FormAbout;
+private:
+    QString applicationTitle_;
+};
 
 // The version label's text for the program's file version text ("0.4.0.5", or empty when
 // the program carries none).

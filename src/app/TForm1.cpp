@@ -1,18 +1,25 @@
 #include "app/TForm1.h"
 
-#include "app/Artwork.h"
-#include "platform/BevelPanel.h"
-#include "platform/FormFont.h"
+#include "about/TFormAbout.h"
+#include "app/HelpFile.h"
+#include "look/Artwork.h"
+#include "look/TableLook.h"
+#include "platform/Forms.h"
+#include "platform/HelpWindow.h"
 #include "platform/ImgView32.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Pump.h"
-#include "platform/ScreenCentre.h"
-#include "platform/ShapeRect.h"
-#include "stats/Statistics.h"
-#include "util/ApplicationTitle.h"
-#include "util/GameState.h"
+#include "platform/Shapes.h"
+#include "rules/Clock.h"
+#include "rules/Progress.h"
+#include "rules/Timings.h"
+#include "table/CardTable.h"
+#include "victory/VictoryRun.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -20,21 +27,18 @@
 
 namespace {
 
-const QColor TableGreen(0, 128, 0);
-const QColor TableBorder(255, 201, 105);
-const QColor OutlineGreen(0, 100, 0);
-constexpr int TableBorderWidth = 2;
-constexpr int OutlinePenWidth = 2;
-constexpr QSize TableSize(598, 544);
 constexpr int StatusBarHeight = 19;
 constexpr int StatusPanelWidth = 90;
+enum StatusPanel { PlacedPanel, RemainsPanel, TimePanel };
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(const QByteArray& startDir, QWidget* parent)
     : QMainWindow(parent),
-      ImageList(QSize(57, 103), cardPicturePaths()),
-      ImageList2(QSize(198, 37), bannerPicturePaths()) {
+      ImageList(CardSize, cardPicturePaths()),
+      BannerList(BannerSize, bannerPicturePaths()),
+      statistics_(startDir),
+      statsMenu_(statistics_, *this) {
     setWindowTitle(QStringLiteral("Veltano Ombrizo"));
     setWindowIcon(applicationIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -42,27 +46,7 @@ TForm1::TForm1(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setFont(formFont());
 
-    PanelGioco = new BevelPanel(TableGreen, TableBorder, TableBorderWidth, this);
-    PanelGioco->setObjectName(QStringLiteral("PanelGioco"));
-    PanelGioco->setFixedSize(TableSize);
-    setCentralWidget(PanelGioco);
-
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        ShapeAsso[slot] = new ShapeRect(OutlineGreen, OutlinePenWidth, TableGreen, PanelGioco);
-        ShapeAsso[slot]->setObjectName(QStringLiteral("ShapeAsso%1").arg(slot + 1));
-        ShapeAsso[slot]->setGeometry(50, 49 + 112 * slot, 63, 109);
-    }
-
-    ImgView = new ImgView32(PanelGioco);
-    ImgView->setObjectName(QStringLiteral("ImgView"));
-    ImgView->setGeometry(146, 62, 594, 540);
-    ImgView->hide();
-
-    TimerTempo = new QTimer(this);
-    TimerTempo->setObjectName(QStringLiteral("TimerTempo"));
-    TimerTempo->setInterval(1000);
-    connect(TimerTempo, &QTimer::timeout, this, &TForm1::TimerTempoTimer);
-
+    buildTable();
     buildMenu();
     buildStatusBar();
 
@@ -76,13 +60,42 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+void TForm1::buildTable() {
+    PanelGioco = new BevelPanel(TableGreen, TableBorder, TableBorderWidth, this);
+    PanelGioco->setObjectName(QStringLiteral("PanelGioco"));
+    PanelGioco->setFixedSize(TableSize);
+    setCentralWidget(PanelGioco);
+
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        ShapeAsso[slot] = new ShapeRect(OutlineGreen, OutlinePenWidth, TableGreen, PanelGioco);
+        ShapeAsso[slot]->setObjectName(QStringLiteral("ShapeAsso%1").arg(slot + 1));
+        ShapeAsso[slot]->setGeometry(FoundationOutline(slot));
+    }
+
+    ImgView = new ImgView32(PanelGioco);
+    ImgView->setObjectName(QStringLiteral("ImgView"));
+    ImgView->setGeometry(146, 62, 594, 540);
+    ImgView->hide();
+
+    TimerTempo = new QTimer(this);
+    TimerTempo->setObjectName(QStringLiteral("TimerTempo"));
+    TimerTempo->setInterval(ClockTickMs);
+    connect(TimerTempo, &QTimer::timeout, this, &TForm1::TimerTempoTimer);
+
+    table_ = new CardTable(*PanelGioco, ImageList, game_);
+    connect(table_, &CardTable::progressChanged, this, &TForm1::showProgress);
+    connect(table_, &CardTable::gameWon, this, &TForm1::countWin);
+    victory_ = new VictoryRun(*PanelGioco, *ImgView, *table_, ImageList, BannerList, random_);
+    connect(victory_, &VictoryRun::finishStarted, TimerTempo, &QTimer::stop);
+}
+
 void TForm1::buildMenu() {
-    File1 = menuBar()->addMenu(QStringLiteral("File"));
-    Nuovapartita1 = File1->addAction(QStringLiteral("New game"));
+    FileMenu = menuBar()->addMenu(QStringLiteral("File"));
+    Nuovapartita1 = FileMenu->addAction(QStringLiteral("New game"));
     Nuovapartita1->setShortcut(Qt::Key_F2);
     connect(Nuovapartita1, &QAction::triggered, this, &TForm1::Nuovapartita1Click);
-    File1->addSeparator();
-    Esci1 = File1->addAction(QStringLiteral("Close"));
+    FileMenu->addSeparator();
+    Esci1 = FileMenu->addAction(QStringLiteral("Close"));
     Esci1->setShortcut(Qt::Key_Escape);
     connect(Esci1, &QAction::triggered, this, &TForm1::Esci1Click);
 
@@ -95,12 +108,12 @@ void TForm1::buildMenu() {
             &TForm1::Visualizzastatistiche1Click);
     connect(Azzerastatistiche1, &QAction::triggered, this, &TForm1::Azzerastatistiche1Click);
 
-    N2 = menuBar()->addMenu(QStringLiteral("?"));
-    Help1 = N2->addAction(QStringLiteral("Help"));
+    HelpMenu = menuBar()->addMenu(QStringLiteral("?"));
+    Help1 = HelpMenu->addAction(QStringLiteral("Help"));
     Help1->setShortcut(Qt::Key_F1);
     connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
-    N2->addSeparator();
-    About1 = N2->addAction(QStringLiteral("About"));
+    HelpMenu->addSeparator();
+    About1 = HelpMenu->addAction(QStringLiteral("About"));
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
 }
 
@@ -123,23 +136,40 @@ void TForm1::setStatusText(int panel, const QString& text) {
     statusPanels_.at(panel)->setText(text);
 }
 
+void TForm1::showProgress(int placed, int faceDown) {
+    setStatusText(PlacedPanel, QStringLiteral(" Placed: %1").arg(placed));
+    setStatusText(RemainsPanel, QStringLiteral(" Remains: %1").arg(faceDown));
+}
+
+void TForm1::countWin() {
+    TimerTempo->stop();
+    statistics_.CountWonGame(game_);
+    victory_->PlayVictoryAnimation();
+}
+
 void TForm1::FormCreate() {
     ApplicationTitle = windowTitle();
     PanelGioco->setDoubleBuffered(true);
-    PlacedCount = 0;
-    NoGameYet = true;
-    GameWon = false;
-    KeyBuffer.clear();
-    LoadStats();
+    game_.PlacedCount = 0;
+    game_.NoGameYet = true;
+    game_.GameWon = false;
+    victory_->KeyBuffer.clear();
+    const QString message = statistics_.LoadStats();
+    if (!message.isEmpty()) showErrorBox(ApplicationTitle, message);
 }
 
 void TForm1::FormCloseQuery(bool& canClose) {
-    StopAnimation = true;
+    victory_->StopAnimation = true;
     Pump::dispatch();
-    DestroyCardSprites();
-    CountAbandonedGame();
+    table_->DestroyCardSprites();
+    statistics_.CountAbandonedGame(game_);
+    // The cards are gone, and with them the game in play: a close refused below and asked
+    // again must not count it twice.
+    game_.NoGameYet = true;
     // Only a save that failed after the file was opened keeps the window open.
-    canClose = SaveStats();
+    const QString message = statistics_.SaveStats();
+    if (!message.isEmpty()) showErrorBox(ApplicationTitle, message);
+    canClose = message.isEmpty();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -152,4 +182,51 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
 }
 
+void TForm1::Nuovapartita1Click() {
+    // A deal is already laying out its cards further down the stack: it carries on.
+    if (table_->DealRunning()) return;
+
+    victory_->StopAnimation = true;
+    ImgView->hide();
+    random_.randomize();
+    statistics_.CountAbandonedGame(game_);
+    TimerTempo->stop();
+    for (int panel = 0; panel < 3; ++panel) setStatusText(panel, QString());
+    if (!table_->DealCards(random_)) return;
+
+    setStatusText(PlacedPanel, QStringLiteral(" Placed: 0"));
+    setStatusText(RemainsPanel, QStringLiteral(" Remains: 24"));
+    setStatusText(TimePanel, QStringLiteral(" Time: 0.00.00"));
+    game_.GameStartTime = Clock::now();
+    TimerTempo->start();
+    game_.NoGameYet = false;
+    game_.GameWon = false;
+}
+
 void TForm1::Esci1Click() { close(); }
+
+void TForm1::Visualizzastatistiche1Click() { statsMenu_.ShowStatistics(); }
+
+void TForm1::Azzerastatistiche1Click() { statsMenu_.ResetStats(); }
+
+void TForm1::Help1Click() {
+    HelpWindow::open(*this, HelpFileName, HelpFolders(QCoreApplication::applicationDirPath()));
+}
+
+void TForm1::About1Click() {
+    TFormAbout dialog(ApplicationTitle, this);
+    FormAbout = &dialog;
+    dialog.exec();
+}
+
+void TForm1::TimerTempoTimer() {
+    setStatusText(TimePanel, clockText(Clock::now() - game_.GameStartTime));
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    for (const QChar key : typed) FormKeyPress(key);
+    QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::FormKeyPress(QChar key) { victory_->FormKeyPress(key.unicode()); }

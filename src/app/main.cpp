@@ -1,12 +1,16 @@
 #include "app/TForm1.h"
+#include "rules/StartDir.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // The statistics live in the folder the program was started in, taken before anything
+    // else runs.
+    const QByteArray startDir = captureStartDir();
     QApplication application(argc, argv);
     // Names the desktop entry, so that the desktop shows the game's icon for its windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("veltano-ombrizo"));
-    TForm1 form;
+    TForm1 form(startDir);
     form.show();
     return QApplication::exec();
 }

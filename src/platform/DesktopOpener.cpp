@@ -1,6 +1,7 @@
 #include "platform/DesktopOpener.h"
 
 #include <QDesktopServices>
+#include <QDir>
 
 namespace DesktopOpener {
 namespace {
@@ -23,3 +24,12 @@ Opener setOpener(Opener opener) {
 }
 
 }  // namespace DesktopOpener
+
+void ShellOpen(const QString& fileName, const QString& directory) {
+    const QUrl address(fileName);
+    if (address.isValid() && address.scheme().size() > 1) {
+        DesktopOpener::open(address);
+    } else {
+        DesktopOpener::open(QUrl::fromLocalFile(QDir(directory).absoluteFilePath(fileName)));
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QUrl>
 
 #include <functional>
@@ -18,3 +19,9 @@ void open(const QUrl& url);
 Opener setOpener(Opener opener);
 
 }  // namespace DesktopOpener
+
+// Hands the document or address `fileName` to the desktop, which opens it with the program
+// associated with it; a failure is ignored. An address (a scheme of two letters or more,
+// such as "https:" or "mailto:") is passed whole; any other name is a file, taken relative
+// to `directory` unless it is absolute.
+void ShellOpen(const QString& fileName, const QString& directory);

@@ -1,15 +1,18 @@
-// The "Statistics" menu of the main window.
+#include "stats/StatsMenu.h"
 
-#include "app/TForm1.h"
-#include "stats/Statistics.h"
+#include "platform/MessageBoxes.h"
+#include "rules/Statistics.h"
 #include "stats/TFormStatistiche.h"
 
-void TForm1::Visualizzastatistiche1Click() {
-    // A fresh dialog at every opening, filled from the record as it stands now.
-    TFormStatistiche dialog(this);
+StatsMenu::StatsMenu(Statistics& statistics, QWidget& owner)
+    : statistics_(statistics), owner_(owner) {}
+
+void StatsMenu::ShowStatistics() {
+    TFormStatistiche dialog(statistics_.StatsRecord, &owner_);
     FormStatistiche = &dialog;
     dialog.exec();
-    FormStatistiche = nullptr;
 }
 
-void TForm1::Azzerastatistiche1Click() { ResetStats(); }
+void StatsMenu::ResetStats() {
+    if (askConfirmation(QStringLiteral("Reset statistics?"))) statistics_.ResetStats();
+}

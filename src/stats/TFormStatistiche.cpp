@@ -1,23 +1,19 @@
 #include "stats/TFormStatistiche.h"
 
-#include "platform/BevelPanel.h"
-#include "stats/StatsRecord.h"
-#include "util/GameState.h"
+#include "look/TableLook.h"
+#include "platform/Forms.h"
+#include "platform/Shapes.h"
+#include "rules/GameState.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTableWidget>
-
-TFormStatistiche* FormStatistiche = nullptr;
 
 namespace {
 
-const QColor PanelFill(255, 232, 169);
-const QColor PanelBorder(255, 201, 105);
 constexpr int PanelBorderWidth = 2;
 constexpr QSize ClientSize(258, 481);
 constexpr int GridRowHeight = 16;
@@ -30,19 +26,17 @@ QString countText(std::int32_t count) {
 
 }  // namespace
 
-TFormStatistiche::TFormStatistiche(QWidget* parent) : QDialog(parent) {
+TFormStatistiche::TFormStatistiche(const StatsCounters& record, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Statistics"));
-    QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(formFont());
     setFixedSize(ClientSize);
 
-    Panel = new BevelPanel(PanelFill, PanelBorder, PanelBorderWidth, this);
+    Panel = new BevelPanel(DialogBackground, DialogBorder, PanelBorderWidth, this);
     Panel->setObjectName(QStringLiteral("Panel"));
     Panel->setGeometry(QRect(QPoint(0, 0), ClientSize));
 
-    Label1 = addLabel(QStringLiteral("Games won:"), 39, 35);
-    Label2 = addLabel(QStringLiteral("Games lost:"), 39, 71);
+    LabelGamesWon = addLabel(QStringLiteral("Games won:"), 39, 35);
+    LabelGamesLost = addLabel(QStringLiteral("Games lost:"), 39, 71);
     EditVinte = addCountEdit(107, 32);
     EditPerse = addCountEdit(107, 68);
 
@@ -56,13 +50,11 @@ TFormStatistiche::TFormStatistiche(QWidget* parent) : QDialog(parent) {
     StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid->installEventFilter(this);
 
-    Label3 = addLabel(QStringLiteral("Placed:"), 39, 104);
+    LabelPlaced = addLabel(QStringLiteral("Placed:"), 39, 104);
 
     Panel->installEventFilter(this);
-    if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
-    FormCreate();
+    centreOnScreen(*this);
+    FormCreate(record);
 }
 
 QLabel* TFormStatistiche::addLabel(const QString& text, int left, int top) {
@@ -85,16 +77,15 @@ QLineEdit* TFormStatistiche::addCountEdit(int left, int top) {
     return edit;
 }
 
-void TFormStatistiche::FormCreate() {
-    EditVinte->setText(QString::number(StatsRecord.GamesWon));
-    EditPerse->setText(QString::number(StatsRecord.GamesLost));
+void TFormStatistiche::FormCreate(const StatsCounters& record) {
+    EditVinte->setText(QString::number(record.GamesWon));
+    EditPerse->setText(QString::number(record.GamesLost));
     StringGrid->setColumnWidth(0, PlacedColumnWidth);
     StringGrid->setColumnWidth(1, CountColumnWidth);
     for (int placed = CardCount; placed >= 0; --placed) {
         const int row = CardCount - placed;
         StringGrid->setItem(row, 0, new QTableWidgetItem(QStringLiteral("%1 placed").arg(placed)));
-        StringGrid->setItem(row, 1,
-                            new QTableWidgetItem(countText(StatsRecord.PlacedTally[placed])));
+        StringGrid->setItem(row, 1, new QTableWidgetItem(countText(record.PlacedTally[placed])));
     }
 }
 

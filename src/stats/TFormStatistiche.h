@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/StatsRecord.h"
+
 #include <QDialog>
 
 class BevelPanel;
@@ -9,25 +11,25 @@ class QLineEdit;
 class QTableWidget;
 
 // The statistics dialog: games won and lost, and for every number of placed cards from 40
-// down to 0 how many games ended so. It shows StatsRecord as it stands when the dialog is
+// down to 0 how many games ended so. It shows the record as it stands when the dialog is
 // made and changes nothing; Esc closes it.
 class TFormStatistiche : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormStatistiche(QWidget* parent = nullptr);
+    explicit TFormStatistiche(const StatsCounters& record, QWidget* parent = nullptr);
 
-    // Components, named as the game's code refers to them; the panel is the parent of the rest.
+    // The components; the panel is the parent of the rest.
     BevelPanel* Panel = nullptr;
-    QLabel* Label1 = nullptr;  // "Games won:"
-    QLabel* Label2 = nullptr;  // "Games lost:"
+    QLabel* LabelGamesWon = nullptr;
+    QLabel* LabelGamesLost = nullptr;
     QLineEdit* EditVinte = nullptr;
     QLineEdit* EditPerse = nullptr;
     QTableWidget* StringGrid = nullptr;  // one row per number of placed cards, 40 first
-    QLabel* Label3 = nullptr;            // "Placed:", heading the grid
+    QLabel* LabelPlaced = nullptr;       // heads the grid
 
-    // Fills the edits and the grid from StatsRecord.
-    void FormCreate();
+    // Fills the edits and the grid from `record`.
+    void FormCreate(const StatsCounters& record);
     // An edit never keeps the focus: it passes it on to the panel.
     void EditEnter();
     // Sees every key before the focused control; Esc closes the dialog. True when handled.
@@ -40,6 +42,3 @@ private:
     QLabel* addLabel(const QString& text, int left, int top);
     QLineEdit* addCountEdit(int left, int top);
 };
-
-// The dialog while "Show statistics" shows it; null otherwise.
-extern TFormStatistiche* FormStatistiche;

@@ -1,10 +1,15 @@
-// The cards on the table: making, finding and destroying their sprites, and the table's
-// queries asked of them.
+#include "table/CardTable.h"
 
-#include "app/TForm1.h"
-#include "platform/BevelPanel.h"
+#include "platform/PictureList.h"
+#include "platform/Pump.h"
+#include "platform/Shapes.h"
+#include "rules/CardId.h"
+#include "rules/DealLayout.h"
+#include "rules/MoveRules.h"
+#include "rules/Progress.h"
+#include "rules/SlidePath.h"
+#include "rules/Timings.h"
 #include "table/TImageZund.h"
-#include "util/GameState.h"
 
 namespace {
 
@@ -22,22 +27,25 @@ TableCard tableCardOf(const TImageZund& sprite) {
 
 }  // namespace
 
-TImageZund* TForm1::FindCardSprite(int cardId) const {
-    return PanelGioco->findChild<TImageZund*>(cardSpriteName(cardId), Qt::FindDirectChildrenOnly);
+CardTable::CardTable(BevelPanel& panel, const PictureList& cards, GameState& game)
+    : QObject(&panel), panel_(panel), cards_(cards), game_(game) {}
+
+TImageZund* CardTable::FindCardSprite(int cardId) const {
+    return panel_.findChild<TImageZund*>(cardSpriteName(cardId), Qt::FindDirectChildrenOnly);
 }
 
-TImageZund* TForm1::CreateCardSprite(int cardId, int imageIndex, int x, int y, bool faceDown,
-                                     int layer) {
+TImageZund* CardTable::CreateCardSprite(int cardId, int imageIndex, int x, int y, bool faceDown,
+                                        int layer) {
     auto* sprite = new TImageZund();
     sprite->setObjectName(cardSpriteName(cardId));
-    sprite->setPicture(ImageList.image(imageIndex));
+    sprite->setPicture(cards_.image(imageIndex));
     sprite->move(x, y);
-    sprite->setParent(PanelGioco);
+    sprite->setParent(&panel_);
     sprite->show();
-    connect(sprite, &TImageZund::mousePressed, this, &TForm1::ImageMouseDown);
-    connect(sprite, &TImageZund::mouseReleased, this, &TForm1::ImageMouseUp);
-    connect(sprite, &TImageZund::mouseMoved, this, &TForm1::ImageMouseMove);
-    connect(sprite, &TImageZund::clicked, this, &TForm1::ImageClick);
+    connect(sprite, &TImageZund::mousePressed, this, &CardTable::ImageMouseDown);
+    connect(sprite, &TImageZund::mouseReleased, this, &CardTable::ImageMouseUp);
+    connect(sprite, &TImageZund::mouseMoved, this, &CardTable::ImageMouseMove);
+    connect(sprite, &TImageZund::clicked, this, &CardTable::ImageClick);
     sprite->CardId = cardId;
     sprite->HomeX = x;
     sprite->HomeY = y;
@@ -46,7 +54,7 @@ TImageZund* TForm1::CreateCardSprite(int cardId, int imageIndex, int x, int y, b
     return sprite;
 }
 
-void TForm1::DestroyCardSprites() {
+void CardTable::DestroyCardSprites() {
     for (int id = 0; id < CardCount; ++id) {
         if (TImageZund* sprite = FindCardSprite(id)) {
             // The sprite may be the one whose mouse handler is further down the stack, inside
@@ -59,14 +67,14 @@ void TForm1::DestroyCardSprites() {
     }
     ++TableGeneration;
     Dragging = false;
-    DealRunning = false;
+    DealRunning_ = false;
 }
 
-TableCards TForm1::TableSnapshot() const {
+TableCards CardTable::TableSnapshot() const {
     // One pass over the table's children finds every card; a lookup by name per card id
     // would walk them forty times.
     std::array<const TImageZund*, CardCount> byId{};
-    for (const QObject* child : PanelGioco->children()) {
+    for (const QObject* child : panel_.children()) {
         if (const auto* sprite = qobject_cast<const TImageZund*>(child))
             byId[sprite->CardId] = sprite;
     }
@@ -79,15 +87,114 @@ TableCards TForm1::TableSnapshot() const {
     return cards;
 }
 
-TImageZund* TForm1::FindTargetCard(TImageZund* card) const {
+TImageZund* CardTable::FindTargetCard(TImageZund* card) const {
     const int target = targetCardAt(TableSnapshot(), card->CardId, {card->x(), card->y()});
     return target < 0 ? nullptr : FindCardSprite(target);
 }
 
-bool TForm1::IsCovered(TImageZund* card) const {
+bool CardTable::IsCovered(TImageZund* card) const {
     return isCoveredAt(TableSnapshot(), {card->HomeX, card->HomeY}, card->Layer);
 }
 
-void TForm1::AssignLayer(TImageZund* card) const {
+void CardTable::AssignLayer(TImageZund* card) const {
     card->Layer = nextLayerAt(TableSnapshot(), card->CardId, {card->HomeX, card->HomeY});
+}
+
+bool CardTable::DealCards(Random& random) {
+    game_.PlacedCount = 0;
+    game_.DealtFlags.fill(false);
+    game_.AceSlotTaken.fill(false);
+    panel_.setDoubleBuffered(false);
+    DestroyCardSprites();
+    const unsigned int deal = TableGeneration;
+    DealRunning_ = true;
+
+    // The close can run inside any of these pumps and take the table away: the deal then
+    // stops without touching a card.
+    Pump::dispatch();
+    if (TableGeneration != deal) return false;
+    for (const DealPlacement& place : DealPlacements()) {
+        const int id = DrawRandomCard(game_.DealtFlags, random);
+        CreateCardSprite(id, place.faceDown ? CardBackImage : id, place.position.x,
+                         place.position.y, place.faceDown, place.layer);
+        Pump::sleepAndDispatch(DealPauseMs);
+        if (TableGeneration != deal) return false;
+    }
+    DealRunning_ = false;
+    panel_.setDoubleBuffered(true);
+    return true;
+}
+
+bool CardTable::TakesMouseInput(const TImageZund* card) const {
+    // While a deal lays out its cards the table waits; a card taken off the table by a new
+    // deal or the close may still hear the end of a press that began before.
+    return !DealRunning_ && card->parentWidget() == &panel_;
+}
+
+void CardTable::ImageMouseDown(TImageZund* card, Qt::MouseButton, QPoint cursor) {
+    if (!TakesMouseInput(card) || card->FaceDown || IsCovered(card)) return;
+    Dragging = true;
+    card->raise();
+    DragLastX = cursor.x();
+    DragLastY = cursor.y();
+}
+
+void CardTable::ImageMouseMove(TImageZund* card, QPoint cursor) {
+    if (!Dragging || !TakesMouseInput(card)) return;
+    card->move(card->x() + cursor.x() - DragLastX, card->y() + cursor.y() - DragLastY);
+    DragLastX = cursor.x();
+    DragLastY = cursor.y();
+}
+
+void CardTable::ImageClick(TImageZund* card) {
+    if (!TakesMouseInput(card) || !card->FaceDown || IsCovered(card)) return;
+    card->setPicture(cards_.image(card->CardId));
+    card->FaceDown = false;
+}
+
+void CardTable::ImageMouseUp(TImageZund* card, Qt::MouseButton, QPoint) {
+    if (!TakesMouseInput(card)) return;
+    Dragging = false;
+    const DropResult drop =
+        decideDrop(TableSnapshot(), card->CardId, {card->x(), card->y()}, game_.AceSlotTaken);
+    if (drop.freedSlot) game_.AceSlotTaken[*drop.freedSlot] = false;
+    if (drop.claimedSlot) game_.AceSlotTaken[*drop.claimedSlot] = true;
+    card->HomeX = drop.home.x;
+    card->HomeY = drop.home.y;
+    card->Layer = drop.layer;
+
+    const unsigned int table = TableGeneration;
+    SlideToHome(card);
+    if (TableGeneration != table) return;
+    UpdateProgress();
+}
+
+void CardTable::SlideToHome(TImageZund* card) {
+    panel_.setDoubleBuffered(false);
+    const Point home{card->HomeX, card->HomeY};
+    const Point start{card->x(), card->y()};
+    const unsigned int table = TableGeneration;
+    // The slide follows its own point: a drag or a new home given to the card meanwhile is
+    // overridden by the next step.
+    for (Point at = start; at != home;) {
+        at = nextSlidePoint(at, start, home);
+        card->move(at.x, at.y);
+        Pump::sleepAndDispatch(SlidePauseMs);
+        // A new deal or the close inside the pump took the card away.
+        if (TableGeneration != table) break;
+    }
+    panel_.setDoubleBuffered(true);
+}
+
+void CardTable::UpdateProgress() {
+    const ProgressCount count = countProgress(TableSnapshot());
+    game_.PlacedCount = count.placed;
+    emit progressChanged(count.placed, count.faceDown);
+    if (count.placed != CardCount) return;
+
+    // Won: nothing can be dragged any more; the pictures stay as they are.
+    for (int id = 0; id < CardCount; ++id) {
+        if (TImageZund* card = FindCardSprite(id)) card->FaceDown = true;
+    }
+    emit gameWon();
 }

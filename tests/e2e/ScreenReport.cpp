@@ -9,9 +9,9 @@
 // Pictures are compared pixel for pixel with the game's own artwork, leaving out the key
 // colour around each picture, where the cloth or another card shows through.
 
-#include "app/Artwork.h"
-#include "table/CardId.h"
-#include "table/TableGeometry.h"
+#include "look/Artwork.h"
+#include "rules/CardId.h"
+#include "rules/TableGeometry.h"
 
 #include <QImage>
 #include <QPoint>

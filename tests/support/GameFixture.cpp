@@ -1,22 +1,21 @@
 #include "support/GameFixture.h"
 
 #include "table/TImageZund.h"
-#include "util/GameState.h"
-#include "util/StartDir.h"
+
+#include <QFile>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTest>
 
-GameFixture::GameFixture(const QString& startDir) : previousStartDir_(StartDir) {
-    StartDir = startDir.isEmpty() ? ownStartDir_.path() : startDir;
+GameFixture::GameFixture(const QString& startDir) {
     previousSleeper_ = Pump::setSleeper([this](int ms) {
         ++pauses;
         if (onPause) onPause(ms);
     });
     previousClock_ = Clock::setSource([] { return fixedNow(); });
-    Dragging = false;
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<TForm1>(
+        QFile::encodeName(startDir.isEmpty() ? ownStartDir_.path() : startDir));
     form_->show();
     form_->activateWindow();
     (void)QTest::qWaitForWindowActive(form_.get());
@@ -28,7 +27,6 @@ GameFixture::~GameFixture() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Pump::setSleeper(previousSleeper_);
     Clock::setSource(previousClock_);
-    StartDir = previousStartDir_;
 }
 
 void GameFixture::deal() { form_->Nuovapartita1Click(); }
@@ -36,7 +34,7 @@ void GameFixture::deal() { form_->Nuovapartita1Click(); }
 std::vector<TImageZund*> GameFixture::cards() const {
     std::vector<TImageZund*> found;
     for (int id = 0; id < CardCount; ++id) {
-        if (TImageZund* card = form_->FindCardSprite(id)) found.push_back(card);
+        if (TImageZund* card = form_->table().FindCardSprite(id)) found.push_back(card);
     }
     return found;
 }

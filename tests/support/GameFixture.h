@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/TForm1.h"
-#include "platform/Clock.h"
 #include "platform/Pump.h"
+#include "rules/Clock.h"
+#include "table/CardTable.h"
+#include "victory/VictoryRun.h"
 
 #include <QTemporaryDir>
 
@@ -21,6 +23,10 @@ public:
     ~GameFixture();
 
     TForm1& form() { return *form_; }
+    CardTable& table() { return form_->table(); }
+    VictoryRun& victory() { return form_->victory(); }
+    GameState& state() { return form_->game(); }
+    StatsCounters& record() { return form_->statistics().StatsRecord; }
 
     // The pause hook; the argument is the pause's length in milliseconds.
     std::function<void(int)> onPause;
@@ -36,7 +42,6 @@ public:
 
 private:
     QTemporaryDir ownStartDir_;
-    QString previousStartDir_;
     Pump::Sleeper previousSleeper_;
     Clock::Source previousClock_;
     std::unique_ptr<TForm1> form_;

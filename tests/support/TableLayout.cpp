@@ -1,36 +1,25 @@
 #include "support/TableLayout.h"
 
 #include "app/TForm1.h"
-#include "table/CardId.h"
+#include "rules/CardId.h"
+#include "table/CardTable.h"
 #include "table/TImageZund.h"
-#include "util/GameState.h"
 
 #include <QPointer>
 #include <QTest>
 
-LaidCard up(int cardId, Point home, int layer) { return {cardId, home, false, layer}; }
-LaidCard down(int cardId, Point home, int layer) { return {cardId, home, true, layer}; }
-
-Point pile(int row, int column, int offset) {
-    const Point slot = PileSlots[row][column];
-    return {slot.x + offset, slot.y + offset};
-}
-
-Point slot(int k) { return AceSlots[k]; }
-
 void layTable(TForm1& form, const std::vector<LaidCard>& cards) {
-    AceSlotTaken.fill(false);
+    GameState& game = form.game();
+    game.AceSlotTaken.fill(false);
     for (const LaidCard& card : cards) {
-        form.CreateCardSprite(card.cardId, card.faceDown ? CardBackImage : card.cardId, card.home.x,
-                              card.home.y, card.faceDown, card.layer);
+        form.table().CreateCardSprite(card.cardId, card.faceDown ? CardBackImage : card.cardId,
+                                      card.home.x, card.home.y, card.faceDown, card.layer);
         for (int k = 0; k < SlotCount; ++k) {
-            if (isAce(card.cardId) && card.home == AceSlots[k]) AceSlotTaken[k] = true;
+            if (isAce(card.cardId) && card.home == AceSlots[k]) game.AceSlotTaken[k] = true;
         }
     }
-    NoGameYet = false;
-    GameWon = false;
-    Dragging = false;
-    DealRunning = false;
+    game.NoGameYet = false;
+    game.GameWon = false;
 }
 
 void dragCard(TImageZund* card, Point topLeft, Qt::MouseButton button) {

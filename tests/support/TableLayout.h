@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/TableGeometry.h"
+#include "support/LaidCards.h"
 
 #include <Qt>
 
@@ -8,22 +8,6 @@
 
 class TForm1;
 class TImageZund;
-
-// One card of a hand-made table: where it rests, its face and its layer.
-struct LaidCard {
-    int cardId;
-    Point home;
-    bool faceDown;
-    int layer;
-};
-
-// A face-up card, a face-down card.
-LaidCard up(int cardId, Point home, int layer);
-LaidCard down(int cardId, Point home, int layer);
-
-// Pile (row, column) plus `offset` pixels on both axes; foundation slot `k`.
-Point pile(int row, int column, int offset = 0);
-Point slot(int k);
 
 // Lays exactly these cards on a form's empty table as a game in progress: the aces lying on
 // slots hold them, the clock runs from the fixture's start.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+class QWidget;
+
+// What every window of the game shares.
+
+// The font of the game's windows: "MS Sans Serif" at 8 points (11 pixels), or the closest
+// sans-serif font the desktop has.
+QFont formFont();
+
+// Moves the window `window` to the middle of the screen it is on.
+void centreOnScreen(QWidget& window);

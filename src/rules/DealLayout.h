@@ -1,0 +1,22 @@
+#pragma once
+
+#include "rules/GameState.h"
+#include "rules/Random.h"
+#include "rules/TableGeometry.h"
+
+#include <array>
+
+// Where one card of a deal goes and how it lies there.
+struct DealPlacement {
+    Point position;
+    bool faceDown = true;
+    int layer = 0;
+};
+
+// The forty places of a deal in dealing order: a back on every pile, a second back on the
+// corner and centre piles 2 pixels further, then a face on every pile 4 pixels further.
+const std::array<DealPlacement, CardCount>& DealPlacements();
+
+// A card id not dealt yet, drawn uniformly from `random`, and marks it dealt; -1 when all
+// are dealt.
+int DrawRandomCard(std::array<bool, CardCount>& dealtFlags, Random& random);

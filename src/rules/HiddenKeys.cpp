@@ -1,0 +1,21 @@
+#include "rules/HiddenKeys.h"
+
+namespace {
+
+bool isAsciiLetter(char32_t key) {
+    return (key >= U'A' && key <= U'Z') || (key >= U'a' && key <= U'z');
+}
+
+}  // namespace
+
+bool collectHiddenKey(std::string& buffer, char32_t key) {
+    // Only a letter can complete the word: a key that is ignored must not start a finish
+    // again while the eight letters of a running one are still in the buffer.
+    if (!isAsciiLetter(key)) return false;
+    buffer.push_back(static_cast<char>(key));
+    return buffer == HiddenWord;
+}
+
+void endHiddenKeyBlock(std::string& buffer) {
+    if (buffer.size() >= KeyBlockLength) buffer.clear();
+}

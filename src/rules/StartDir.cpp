@@ -1,0 +1,15 @@
+#include "rules/StartDir.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+QByteArray captureStartDir() {
+    std::vector<char> buffer(256);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    return QByteArray(buffer.data());
+}

@@ -1,3 +1,0 @@
-#include "util/ApplicationTitle.h"
-
-QString ApplicationTitle;

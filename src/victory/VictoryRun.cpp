@@ -1,0 +1,122 @@
+#include "victory/VictoryRun.h"
+
+#include "look/TableLook.h"
+#include "platform/Canvas32.h"
+#include "platform/ImgView32.h"
+#include "platform/PictureList.h"
+#include "platform/Pump.h"
+#include "platform/Shapes.h"
+#include "rules/CardId.h"
+#include "rules/Flight.h"
+#include "rules/HiddenKeys.h"
+#include "rules/Timings.h"
+#include "rules/VictoryPlan.h"
+#include "table/CardTable.h"
+#include "table/TImageZund.h"
+
+namespace {
+
+constexpr int EnglishBanner = 1;
+const QRectF BannerLocation(QPointF(200, 254), QPointF(398, 291));
+constexpr int KingOfBatons = 39;
+
+// The view lies inside the table's border: a table point is drawn 2 pixels up and left.
+Point onView(Point table, int border) { return {table.x - border, table.y - border}; }
+
+}  // namespace
+
+VictoryRun::VictoryRun(BevelPanel& panel, ImgView32& view, const CardTable& table,
+                       const PictureList& cards, const PictureList& banners, Random& random)
+    : QObject(&panel),
+      panel_(panel),
+      view_(view),
+      table_(table),
+      cards_(cards),
+      banners_(banners),
+      random_(random) {}
+
+void VictoryRun::PlayVictoryAnimation() {
+    StopAnimation = false;
+    const int border = panel_.borderWidth();
+    view_.setGeometry(panel_.rect().adjusted(border, border, -border, -border));
+    view_.raise();
+    view_.show();
+    Bitmap32& surface = view_.bitmap();
+    surface.setSize(view_.width(), view_.height());
+    // The cloth's green; the view shows it opaque.
+    surface.clear(TableGreen.rgb() & 0x00ffffffu);
+
+    Canvas32 canvas(surface);
+    canvas.setPenWidth(OutlinePenWidth);
+    canvas.setPenColor(OutlineGreen);
+    canvas.setBrushColor(TableGreen);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const QRect bounds = FoundationOutline(slot);
+        canvas.rectangle(bounds.left() - 1, bounds.top() - 1, bounds.left() + bounds.width() - 2,
+                         bounds.top() + bounds.height() - 2);
+    }
+
+    // Every run lays its own banner over the earlier ones, at the same place.
+    BitmapLayer* banner = view_.addBitmapLayer();
+    banner->bitmap().setDrawMode(DrawMode::Blend);
+    banner->bitmap().assignKeyed(banners_.image(EnglishBanner));
+    banner->setLocation(BannerLocation);
+
+    // The aces' homes are the last thing read of the card sprites: a deal or the close may
+    // destroy them inside any frame's pump.
+    std::array<std::optional<Point>, SlotCount> aceHomes;
+    for (int suit = 0; suit < SlotCount; ++suit) {
+        if (const TImageZund* ace = table_.FindCardSprite(cardIdOf(suit, 0))) {
+            aceHomes[suit] = Point{ace->HomeX, ace->HomeY};
+        }
+    }
+    const SlotSuits suits = slotSuitsOf(aceHomes);
+
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        if (suits[slot] == NoSuit) continue;
+        const Point at = onView(AceSlots[slot], border);
+        canvas.drawTransparent(at.x, at.y, cards_.image(cardIdOf(suits[slot], KingRank)));
+    }
+
+    const RandomBelow below = [this](int n) { return random_.below(n); };
+    Bitmap32 sprite;
+    for (const PlannedFlight& planned : flightPlan(suits)) {
+        sprite.assignKeyed(cards_.image(planned.cardId));
+        sprite.setDrawMode(DrawMode::Blend);
+        Flight flight = launchFlight(planned.slot, onView(AceSlots[planned.slot], border), below);
+        bool flying = true;
+        while (flying) {
+            const Point at = flightPoint(flight);
+            sprite.drawTo(surface, at.x, at.y);
+            Pump::sleepAndDispatch(FramePauseMs);
+            flying = advanceFlight(flight) && !StopAnimation;
+        }
+        if (StopAnimation) return;
+    }
+}
+
+void VictoryRun::FormKeyPress(char32_t key) {
+    // The buffer keeps its eight letters while the finish they started runs.
+    if (collectHiddenKey(KeyBuffer, key)) ForceFinish();
+    endHiddenKeyBlock(KeyBuffer);
+}
+
+void VictoryRun::ForceFinish() {
+    // No game on the table yet.
+    if (!table_.FindCardSprite(KingOfBatons)) return;
+    // A deal still laying out its cards may not have made every ace yet: the finish needs all
+    // four, so it waits for the player to type the word again.
+    std::array<TImageZund*, SlotCount> aces{};
+    for (int suit = 0; suit < SlotCount; ++suit) {
+        aces[suit] = table_.FindCardSprite(cardIdOf(suit, 0));
+        if (!aces[suit]) return;
+    }
+
+    emit finishStarted();
+    for (int suit = 0; suit < SlotCount; ++suit) {
+        aces[suit]->HomeX = AceSlots[suit].x;
+        aces[suit]->HomeY = AceSlots[suit].y;
+        aces[suit]->move(aces[suit]->HomeX, aces[suit]->HomeY);
+    }
+    PlayVictoryAnimation();
+}
