@@ -17,7 +17,7 @@ struct PausedRun {
 template <typename Loop>
 PausedRun timeWithRealPauses(Loop loop) {
     PausedRun run;
-    const Pump::Sleeper previous = Pump::setSleeper([&run](int ms) {
+    const vo::Pump::Sleeper previous = vo::Pump::setSleeper([&run](int ms) {
         run.floorMs += ms;
         QElapsedTimer asleep;
         asleep.start();
@@ -28,6 +28,6 @@ PausedRun timeWithRealPauses(Loop loop) {
     wall.start();
     loop();
     run.wallMs = double(wall.nsecsElapsed()) / 1e6;
-    Pump::setSleeper(previous);
+    vo::Pump::setSleeper(previous);
     return run;
 }

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace vo;
+
 namespace {
 
 PausedRun timeDeal(TForm1& form) {

@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace vo;
+
 namespace {
 
 double processCpuSeconds() {

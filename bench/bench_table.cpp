@@ -19,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+using namespace vo;
+
 namespace {
 
 double microsecondsPerCall(int calls, const std::function<void()>& call) {

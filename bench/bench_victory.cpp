@@ -25,6 +25,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace vo;
+
 namespace {
 
 // Adds up the pixels the view is asked to repaint.

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace vo;
+
 namespace {
 
 // A shown About dialog whose links are recorded rather than opened.

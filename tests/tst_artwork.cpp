@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+using namespace vo;
+
 namespace {
 
 const QColor Fuchsia(255, 0, 255);

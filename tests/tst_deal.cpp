@@ -14,6 +14,8 @@
 
 #include <map>
 
+using namespace vo;
+
 class DealTest : public QObject {
     Q_OBJECT
 

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <functional>
 
+using namespace vo;
+
 namespace {
 
 // A small 64-bit ELF file of this machine's byte order: the header, the section names, the

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+using namespace vo;
+
 namespace {
 
 // The points at which a flight draws its card, from its first frame to its last.

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace vo;
+
 Q_DECLARE_METATYPE(Point)
 Q_DECLARE_METATYPE(TableCards)
 

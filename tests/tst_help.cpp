@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace vo;
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& text) {

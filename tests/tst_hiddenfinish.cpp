@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace vo;
+
 namespace {
 
 // What a card sprite carries that the finish must leave alone (aces: all but their place).

@@ -10,6 +10,8 @@
 
 #include <climits>
 
+using namespace vo;
+
 namespace {
 
 constexpr QRgb Cloth = 0x00008000;  // alpha 0: the view must show it opaque anyway

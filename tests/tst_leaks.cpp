@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace vo;
+
 namespace {
 
 constexpr int Games = 100;

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace vo;
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 

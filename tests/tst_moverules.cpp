@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace vo;
+
 namespace {
 
 // The slots a table starts with: those an ace lies on.

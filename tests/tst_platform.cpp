@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace vo;
+
 class PlatformTest : public QObject {
     Q_OBJECT
 

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace vo;
+
 namespace {
 
 // Card ids used below.

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace vo;
+
 Q_DECLARE_METATYPE(Point)
 Q_DECLARE_METATYPE(std::vector<Point>)
 Q_DECLARE_METATYPE(TableCards)

@@ -17,6 +17,8 @@
 
 #include <random>
 
+using namespace vo;
+
 namespace {
 
 bool isRestingPlace(Point home) {

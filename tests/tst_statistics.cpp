@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace vo;
+
 namespace {
 
 // The file's bytes for `record`, written out here rather than by the game's own encoder: each

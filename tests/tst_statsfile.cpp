@@ -21,6 +21,8 @@
 #include <functional>
 #include <optional>
 
+using namespace vo;
+
 namespace {
 
 QByteArray startedIn;        // the working directory before main() ran, read by main() below

@@ -15,6 +15,8 @@
 
 #include <set>
 
+using namespace vo;
+
 namespace {
 
 constexpr QRgb Cloth = 0x00008000;

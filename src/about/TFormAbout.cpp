@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace vo {
+
 namespace {
 
 constexpr QSize ClientSize(282, 242);
@@ -161,3 +163,5 @@ void TFormAbout::LabelHomepage2Click() { LabelHomePage1Click(); }
 void TFormAbout::LabelEmailClick() { DesktopOpener::open(QUrl(MailLink(applicationTitle_))); }
 
 void TFormAbout::LabelHomePage1Click() { ShellOpen(HomePageAddress, QString()); }
+
+}  // namespace vo

@@ -3,9 +3,12 @@
 #include <QDialog>
 #include <QString>
 
-class ClickLabel;
 class QLabel;
 class QToolButton;
+
+namespace vo {
+
+class ClickLabel;
 class ShapeRect;
 
 // The About dialog: the product's name, picture and version, the maker's name and logo,
@@ -51,3 +54,5 @@ private:
 // The version label's text for the program's file version text ("0.4.0.5", or empty when
 // the program carries none).
 QString VersionCaption(const QString& fileVersion);
+
+}  // namespace vo

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+namespace vo {
+
 QStringList HelpFolders(const QString& programFolder) {
     // VO_DATA_FROM_PROGRAM: the installed data folder as seen from the installed program's
     // folder, so an installation works under any prefix.
@@ -9,3 +11,5 @@ QStringList HelpFolders(const QString& programFolder) {
     return {program.path(),
             QDir::cleanPath(program.filePath(QStringLiteral(VO_DATA_FROM_PROGRAM)))};
 }
+
+}  // namespace vo

@@ -25,6 +25,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+namespace vo {
+
 namespace {
 
 constexpr int StatusBarHeight = 19;
@@ -230,3 +232,5 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::FormKeyPress(QChar key) { victory_->FormKeyPress(key.unicode()); }
+
+}  // namespace vo

@@ -13,13 +13,16 @@
 
 #include <array>
 
-class BevelPanel;
-class CardTable;
-class ImgView32;
 class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
+
+namespace vo {
+
+class BevelPanel;
+class CardTable;
+class ImgView32;
 class ShapeRect;
 class TFormAbout;
 class VictoryRun;
@@ -103,3 +106,5 @@ private:
     StatsMenu statsMenu_;
     std::array<QLabel*, 3> statusPanels_{};
 };
+
+}  // namespace vo

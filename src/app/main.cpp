@@ -6,11 +6,11 @@
 int main(int argc, char** argv) {
     // The statistics live in the folder the program was started in, taken before anything
     // else runs.
-    const QByteArray startDir = captureStartDir();
+    const QByteArray startDir = vo::captureStartDir();
     QApplication application(argc, argv);
     // Names the desktop entry, so that the desktop shows the game's icon for its windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("veltano-ombrizo"));
-    TForm1 form(startDir);
+    vo::TForm1 form(startDir);
     form.show();
     return QApplication::exec();
 }

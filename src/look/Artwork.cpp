@@ -1,5 +1,7 @@
 #include "look/Artwork.h"
 
+namespace vo {
+
 QStringList cardPicturePaths() {
     QStringList paths;
     for (int index = 0; index <= 40; ++index) {
@@ -23,3 +25,5 @@ QIcon applicationIcon() {
 QString productPicturePath() { return QStringLiteral(":/about/product.png"); }
 
 QString makerLogoPath() { return QStringLiteral(":/about/logo.jpg"); }
+
+}  // namespace vo

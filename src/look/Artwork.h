@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QStringList>
 
+namespace vo {
+
 // Where the program's pictures lie among its resources.
 
 // Card faces in card-id order, then the back.
@@ -17,3 +19,5 @@ QIcon applicationIcon();
 // The About dialog's pictures: the product's 32 x 32 picture and the maker's logo.
 QString productPicturePath();
 QString makerLogoPath();
+
+}  // namespace vo

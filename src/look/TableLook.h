@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+namespace vo {
+
 // How the table looks: the one place for its colours and sizes.
 
 inline const QColor TableGreen(0, 128, 0);       // the cloth
@@ -24,3 +26,5 @@ constexpr QSize BannerSize(198, 37);
 
 // The outline of foundation slot `slot` (0..3, top to bottom) on the table.
 constexpr QRect FoundationOutline(int slot) { return QRect(50, 49 + 112 * slot, 63, 109); }
+
+}  // namespace vo

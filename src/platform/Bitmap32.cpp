@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace vo {
+
 namespace {
 
 // a * b / 255, rounded, for bytes.
@@ -94,3 +96,5 @@ void Bitmap32::paint(const QRect& area, const std::function<void(QImage&)>& draw
 void Bitmap32::changed(const QRect& area) const {
     if (onChange_ && !area.isEmpty()) onChange_(area);
 }
+
+}  // namespace vo

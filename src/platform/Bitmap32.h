@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace vo {
+
 // How a bitmap goes onto another: copied as it stands, or mixed in by its alpha.
 enum class DrawMode { Opaque, Blend };
 
@@ -58,3 +60,5 @@ private:
     DrawMode drawMode_ = DrawMode::Opaque;
     ChangeHandler onChange_;
 };
+
+}  // namespace vo

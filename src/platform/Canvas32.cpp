@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace vo {
+
 void Canvas32::rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
     const int outside = penWidth_ / 2;
@@ -25,3 +27,5 @@ void Canvas32::drawTransparent(int x, int y, const QImage& picture) {
     keyed.setDrawMode(DrawMode::Blend);
     keyed.drawTo(target_, x, y);
 }
+
+}  // namespace vo

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QImage>
 
+namespace vo {
+
 class Bitmap32;
 
 // Drawing on a Bitmap32 with a pen and a brush, as the table draws its outlines and cards.
@@ -28,3 +30,5 @@ private:
     QColor pen_ = Qt::black;
     QColor brush_ = Qt::white;
 };
+
+}  // namespace vo

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace vo {
+
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
@@ -16,3 +18,5 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (click) emit clicked();
 }
+
+}  // namespace vo

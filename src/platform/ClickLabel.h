@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace vo {
+
 // A label, or a picture, that reports a click: the left button pressed on it and released
 // while the cursor is still on it.
 class ClickLabel : public QLabel {
@@ -20,3 +22,5 @@ protected:
 private:
     bool pressed_ = false;
 };
+
+}  // namespace vo

@@ -1,5 +1,7 @@
 #include "platform/ColorKey.h"
 
+namespace vo {
+
 QImage withColorKey(const QImage& source) {
     QImage keyed = source.convertToFormat(QImage::Format_ARGB32);
     if (keyed.isNull()) return keyed;
@@ -13,3 +15,5 @@ QImage withColorKey(const QImage& source) {
     }
     return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
+
+}  // namespace vo

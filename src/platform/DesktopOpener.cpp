@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QDir>
 
+namespace vo {
+
 namespace DesktopOpener {
 namespace {
 
@@ -33,3 +35,5 @@ void ShellOpen(const QString& fileName, const QString& directory) {
         DesktopOpener::open(QUrl::fromLocalFile(QDir(directory).absoluteFilePath(fileName)));
     }
 }
+
+}  // namespace vo

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace vo {
+
 // The desktop's opener: hands an address (a web page, a "mailto:" message, a file) to the
 // program the desktop associates with it. Tests swap it for one that records the address,
 // so that no browser or mail program starts.
@@ -25,3 +27,5 @@ Opener setOpener(Opener opener);
 // such as "https:" or "mailto:") is passed whole; any other name is a file, taken relative
 // to `directory` unless it is absolute.
 void ShellOpen(const QString& fileName, const QString& directory);
+
+}  // namespace vo

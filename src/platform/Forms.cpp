@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+namespace vo {
+
 QFont formFont() {
     QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);
@@ -15,3 +17,5 @@ void centreOnScreen(QWidget& window) {
         window.move(screen->availableGeometry().center() - window.rect().center());
     }
 }
+
+}  // namespace vo

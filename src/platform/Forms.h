@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace vo {
+
 // What every window of the game shares.
 
 // The font of the game's windows: "MS Sans Serif" at 8 points (11 pixels), or the closest
@@ -12,3 +14,5 @@ QFont formFont();
 
 // Moves the window `window` to the middle of the screen it is on.
 void centreOnScreen(QWidget& window);
+
+}  // namespace vo

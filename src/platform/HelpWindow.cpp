@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+namespace vo {
+
 namespace {
 
 constexpr QSize HelpWindowSize(560, 620);
@@ -43,3 +45,5 @@ HelpWindow* HelpWindow::open(QWidget& owner, const QString& fileName, const QStr
     window->activateWindow();
     return window;
 }
+
+}  // namespace vo

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTextBrowser>
 
+namespace vo {
+
 // The help system: a help file written in HTML, shown in a window of its own beside its
 // owner window. Each owner has one help window, reused by every request.
 class HelpWindow : public QTextBrowser {
@@ -18,3 +20,5 @@ public:
 private:
     explicit HelpWindow(QWidget& owner);
 };
+
+}  // namespace vo

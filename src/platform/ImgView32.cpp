@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace vo {
+
 BitmapLayer::BitmapLayer(ImgView32& view) : view_(view) {
     bitmap_.setChangeHandler([this](const QRect&) {
         stale_ = true;
@@ -77,3 +79,5 @@ bool ImgView32::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace vo

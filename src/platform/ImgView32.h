@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace vo {
+
 class ImgView32;
 
 // A bitmap shown above an image view's own bitmap, stretched to a location in the view.
@@ -64,3 +66,5 @@ private:
     std::vector<std::unique_ptr<BitmapLayer>> layers_;
     QImage opaque_;  // the bitmap's pixels with alpha 255, copied where painted
 };
+
+}  // namespace vo

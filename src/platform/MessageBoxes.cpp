@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+namespace vo {
+
 void showErrorBox(const QString& caption, const QString& message) {
     QString text = message;
     if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
@@ -16,3 +18,5 @@ bool askConfirmation(const QString& text) {
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
+
+}  // namespace vo

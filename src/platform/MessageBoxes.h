@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vo {
+
 // The two standard boxes the game shows; both are modal and centred on the screen.
 
 // The application's error box: caption `caption`, the error icon and one OK button. The
@@ -11,3 +13,5 @@ void showErrorBox(const QString& caption, const QString& message);
 // The standard confirmation: caption "Confirm", the question icon, Yes (the default) and No
 // (chosen by Esc and by closing the box). True when the answer is Yes.
 bool askConfirmation(const QString& text);
+
+}  // namespace vo

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace vo {
+
 namespace {
 
 // A list hands out pictures of its own size whatever the file holds: a missing or odd-sized
@@ -25,3 +27,5 @@ QImage PictureList::image(int index) const {
     if (cached.isNull()) cached = fitted(QImage(paths_[index]), size_);
     return cached;
 }
+
+}  // namespace vo

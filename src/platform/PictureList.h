@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace vo {
+
 // A fixed number of same-sized pictures fetched by index, loaded from the program's
 // resources on first use so that start-up decodes nothing.
 class PictureList {
@@ -24,3 +26,5 @@ private:
     QStringList paths_;
     mutable std::vector<QImage> images_;
 };
+
+}  // namespace vo

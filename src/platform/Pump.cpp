@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+namespace vo {
+
 namespace Pump {
 namespace {
 
@@ -29,3 +31,5 @@ Sleeper setSleeper(Sleeper sleeper) {
 }
 
 }  // namespace Pump
+
+}  // namespace vo

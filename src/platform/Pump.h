@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace vo {
+
 // The blocking loops of the game (deal, slide, victory) pause and then let the window
 // system deliver whatever waits: a menu command, a key, a tick or a mouse event can run
 // in the middle of them. Tests swap the pause for one that returns at once.
@@ -19,3 +21,5 @@ void dispatch();
 Sleeper setSleeper(Sleeper sleeper);
 
 }  // namespace Pump
+
+}  // namespace vo

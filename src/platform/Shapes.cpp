@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace vo {
+
 namespace {
 
 // Fills `widget` with `outline` and, `width` pixels inside, with `fill`.
@@ -28,3 +30,5 @@ ShapeRect::ShapeRect(QColor pen, int penWidth, QColor brush, QWidget* parent)
 }
 
 void ShapeRect::paintEvent(QPaintEvent*) { paintFramed(*this, pen_, penWidth_, brush_); }
+
+}  // namespace vo

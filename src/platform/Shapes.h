@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace vo {
+
 // Flat painted rectangles: the table and dialog backgrounds and the foundation outlines.
 
 // A flat panel with a coloured border of a given width, the background of the table and
@@ -47,3 +49,5 @@ private:
     int penWidth_;
     QColor brush_;
 };
+
+}  // namespace vo

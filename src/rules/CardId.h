@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vo {
+
 // A card id is suit * 10 + rank. Suits: 0 coins, 1 swords, 2 cups, 3 batons. Ranks: 0 ace,
 // 1..6 the cards two to seven, 7 jack, 8 knight, 9 king.
 
@@ -13,3 +15,5 @@ constexpr bool sameSuit(int a, int b) { return suitOf(a) == suitOf(b); }
 constexpr int RanksPerSuit = 10;
 constexpr int KingRank = 9;
 constexpr int cardIdOf(int suit, int rank) { return suit * RanksPerSuit + rank; }
+
+}  // namespace vo

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace vo {
+
 namespace Clock {
 namespace {
 
@@ -46,3 +48,5 @@ double fromDateTime(int year, int month, int day, int hour, int minute, int seco
 }
 
 }  // namespace Clock
+
+}  // namespace vo

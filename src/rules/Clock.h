@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace vo {
+
 // The local date and time as days since 30 December 1899, the fraction being the time
 // of day. Tests set the reading so that a deal and its clock are reproducible.
 namespace Clock {
@@ -20,3 +22,5 @@ Source setSource(Source source);
 double fromDateTime(int year, int month, int day, int hour, int minute, int second, int ms);
 
 }  // namespace Clock
+
+}  // namespace vo

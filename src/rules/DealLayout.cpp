@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vo {
+
 namespace {
 
 struct PileIndex {
@@ -49,3 +51,5 @@ int DrawRandomCard(std::array<bool, CardCount>& dealtFlags, Random& random) {
     dealtFlags[static_cast<size_t>(card)] = true;
     return card;
 }
+
+}  // namespace vo

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace vo {
+
 // Where one card of a deal goes and how it lies there.
 struct DealPlacement {
     Point position;
@@ -20,3 +22,5 @@ const std::array<DealPlacement, CardCount>& DealPlacements();
 // A card id not dealt yet, drawn uniformly from `random`, and marks it dealt; -1 when all
 // are dealt.
 int DrawRandomCard(std::array<bool, CardCount>& dealtFlags, Random& random);
+
+}  // namespace vo

@@ -9,6 +9,8 @@
 // The section's name; a macro because the section attribute takes a literal.
 #define VO_FILE_VERSION_SECTION ".vo_version"
 
+namespace vo {
+
 constexpr std::uint32_t FileVersionSignature = 0xFEEF04BD;
 
 struct FileVersionRecord {
@@ -23,3 +25,5 @@ constexpr FileVersionRecord makeFileVersionRecord(std::uint32_t major, std::uint
                                                   std::uint32_t release, std::uint32_t build) {
     return {FileVersionSignature, major << 16 | minor, release << 16 | build, 0};
 }
+
+}  // namespace vo

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <limits>
 
+namespace vo {
+
 namespace {
 
 // Reads pieces of a file at given offsets; a piece that does not lie wholly in the file
@@ -91,3 +93,5 @@ QString GetFileVersionText(const QString& fileName) {
         .arg(record.fileVersionLS >> 16)
         .arg(record.fileVersionLS & 0xFFFF);
 }
+
+}  // namespace vo

@@ -2,6 +2,8 @@
 
 #include "rules/Rounding.h"
 
+namespace vo {
+
 namespace {
 
 // The products and quotients of the flight are worked out in extended precision and stored
@@ -59,3 +61,5 @@ bool advanceFlight(Flight& flight) {
     if (flight.x > RightEdge) return false;
     return --flight.budget > 0;
 }
+
+}  // namespace vo

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace vo {
+
 // A card leaving its foundation in the victory animation: it steps to the right while it
 // falls, bounces on the floor and rises ever slower, leaving a trail behind it.
 struct Flight {
@@ -30,3 +32,5 @@ Point flightPoint(const Flight& flight);
 // Moves the card on by one frame once it has been drawn. Returns false when its flight is
 // over: it has passed the right edge, or its frame budget is spent.
 bool advanceFlight(Flight& flight);
+
+}  // namespace vo

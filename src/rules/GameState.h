@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace vo {
+
 // The state of the game in play that the table, the deal and the statistics share. The main
 // window owns the one instance and hands it to the parts that read or change it.
 
@@ -16,3 +18,5 @@ struct GameState {
     std::array<bool, CardCount> DealtFlags{};    // dealt in the current deal
     double GameStartTime = 0.0;                  // local date-time of the current deal, in days
 };
+
+}  // namespace vo

@@ -1,5 +1,7 @@
 #include "rules/HiddenKeys.h"
 
+namespace vo {
+
 namespace {
 
 bool isAsciiLetter(char32_t key) {
@@ -19,3 +21,5 @@ bool collectHiddenKey(std::string& buffer, char32_t key) {
 void endHiddenKeyBlock(std::string& buffer) {
     if (buffer.size() >= KeyBlockLength) buffer.clear();
 }
+
+}  // namespace vo

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace vo {
+
 // The hidden finish: letters typed on the main window are collected in blocks of eight and
 // compared, case and all, with the hidden word.
 
@@ -14,3 +16,5 @@ bool collectHiddenKey(std::string& buffer, char32_t key);
 
 // Empties a buffer that holds a whole block of letters, so that the next block starts afresh.
 void endHiddenKeyBlock(std::string& buffer);
+
+}  // namespace vo

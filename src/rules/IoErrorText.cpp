@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace vo {
+
 QString ioErrorText(int systemError) {
     switch (systemError) {
         case ENOENT:
@@ -27,3 +29,5 @@ QString ioErrorText(int systemError) {
             return QStringLiteral("I/O error %1").arg(systemError);
     }
 }
+
+}  // namespace vo

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vo {
+
 // The messages the statistics file reports, without their final full stop.
 
 // A read that delivered fewer bytes than asked.
@@ -13,3 +15,5 @@ inline const QString DiskFull = QStringLiteral("Disk full");
 // game's own texts for a missing file, a bad name, too many open files, no access and no
 // space, and "I/O error N" with the number for anything else.
 QString ioErrorText(int systemError);
+
+}  // namespace vo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vo {
+
 namespace {
 
 const TableCard& cardOf(const TableCards& cards, int cardId) {
@@ -52,3 +54,5 @@ DropResult decideDrop(const TableCards& cards, int cardId, Point drop,
     }
     return result;
 }
+
+}  // namespace vo

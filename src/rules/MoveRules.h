@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace vo {
+
 // Foundations are built up in suit: the card one rank above the target.
 constexpr bool fitsOnFoundation(int card, int target) {
     return sameSuit(card, target) && card == target + 1;
@@ -37,3 +39,5 @@ struct DropResult {
 // and down in suit on a pile. `cards` must hold the card.
 DropResult decideDrop(const TableCards& cards, int cardId, Point drop,
                       const AceSlotFlags& aceSlotTaken);
+
+}  // namespace vo

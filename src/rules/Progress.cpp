@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace vo {
+
 namespace {
 
 constexpr long long MillisecondsPerDay = 86400000;
@@ -41,3 +43,5 @@ QString clockText(double elapsedDays) {
         .arg(timeOfDay / 60000 % 60, 2, 10, QLatin1Char('0'))
         .arg(timeOfDay % 60000 / 1000, 2, 10, QLatin1Char('0'));
 }
+
+}  // namespace vo

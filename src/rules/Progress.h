@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace vo {
+
 struct ProgressCount {
     int placed = 0;    // cards lying on a foundation slot, whatever their face
     int faceDown = 0;  // face-down cards elsewhere
@@ -18,3 +20,5 @@ long long elapsedMilliseconds(double elapsedDays);
 // The time panel's text for `elapsedDays` since the deal: " Time: h.mm.ss", whole days
 // dropped, a negative time shown by its size.
 QString clockText(double elapsedDays);
+
+}  // namespace vo

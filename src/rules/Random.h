@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <random>
 
+namespace vo {
+
 // The game's random source, shared by the deal and the victory animation.
 class Random {
 public:
@@ -20,3 +22,5 @@ public:
 private:
     std::mt19937 engine_{0};
 };
+
+}  // namespace vo

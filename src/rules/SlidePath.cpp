@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace vo {
+
 namespace {
 
 // One step along the leading coordinate `lead` towards `leadHome`; `follow` is recomputed
@@ -32,3 +34,5 @@ Point nextSlidePoint(Point at, Point start, Point home) {
                                 : stepAlong(at.y, at.x, start.y, start.x, home.y, home.x);
     return beforeHome ? at : home;
 }
+
+}  // namespace vo

@@ -2,6 +2,8 @@
 
 #include "rules/TableGeometry.h"
 
+namespace vo {
+
 // Pixels a sliding card travels per step along its leading axis; closer than that to its
 // home, it lands there.
 constexpr int SlideStep = 40;
@@ -10,3 +12,5 @@ constexpr int SlideStep = 40;
 // one step along the axis with the larger distance (y on a tie), the other coordinate on
 // the line through start and home, rounded half to even; within a step of home, home.
 Point nextSlidePoint(Point at, Point start, Point home);
+
+}  // namespace vo

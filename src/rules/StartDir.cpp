@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <vector>
 
+namespace vo {
+
 QByteArray captureStartDir() {
     std::vector<char> buffer(256);
     while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
@@ -13,3 +15,5 @@ QByteArray captureStartDir() {
     }
     return QByteArray(buffer.data());
 }
+
+}  // namespace vo

@@ -2,6 +2,8 @@
 
 #include "rules/StatsFile.h"
 
+namespace vo {
+
 Statistics::Statistics(const QByteArray& startDir) : filePath_(statsFilePath(startDir)) {}
 
 QString Statistics::LoadStats() { return readStatsFile(filePath_, StatsRecord); }
@@ -24,3 +26,5 @@ void Statistics::ResetStats() {
     StatsRecord = StatsCounters();
     removeStatsFile(filePath_);
 }
+
+}  // namespace vo

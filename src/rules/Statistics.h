@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace vo {
+
 // The lifetime statistics of the player: the record, the steps that count games into it,
 // and its file in the start-up folder. The steps that touch the file return the message to
 // report in the error box, or an empty text.
@@ -39,3 +41,5 @@ public:
 private:
     QByteArray filePath_;
 };
+
+}  // namespace vo

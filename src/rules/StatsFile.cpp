@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace vo {
+
 namespace {
 
 ssize_t readOnce(int fd, void* buffer, size_t size) {
@@ -103,3 +105,5 @@ QString writeStatsFile(const QByteArray& name, const StatsCounters& record) {
 void removeStatsFile(const QByteArray& path) {
     if (!path.isEmpty()) ::unlink(path.constData());
 }
+
+}  // namespace vo

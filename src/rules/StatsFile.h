@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace vo {
+
 // The statistics file in `startDir`: the folder, a separator (added even when the folder ends
 // in one, so a root directory gives two), then "statistiche.dat". No folder gives no file.
 QByteArray statsFilePath(const QByteArray& startDir);
@@ -24,3 +26,5 @@ QString writeStatsFile(const QByteArray& path, const StatsCounters& record);
 
 // Deletes the file at `path`; a failure is ignored.
 void removeStatsFile(const QByteArray& path);
+
+}  // namespace vo

@@ -1,5 +1,7 @@
 #include "rules/StatsRecord.h"
 
+namespace vo {
+
 namespace {
 
 // The 43 counters in file order.
@@ -37,3 +39,5 @@ StatsCounters decodeStats(const StatsBytes& bytes) {
 void addOne(std::int32_t& counter) {
     counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1u);
 }
+
+}  // namespace vo

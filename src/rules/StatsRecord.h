@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace vo {
+
 // The lifetime statistics: games won, games abandoned, and for every number of cards from 0
 // to 40 how many games ended with that many cards on the foundations (a win counts in 40).
 struct StatsCounters {
@@ -31,3 +33,5 @@ StatsCounters decodeStats(const StatsBytes& bytes);
 // Adds one to a counter; 2147483647 wraps to -2147483648, so a file that reached the top
 // keeps counting instead of failing.
 void addOne(std::int32_t& counter);
+
+}  // namespace vo

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace vo {
+
 namespace {
 
 // Cards can be dragged anywhere, so differences are taken in 64 bits.
@@ -52,3 +54,5 @@ int nextLayerAt(const TableCards& cards, int cardId, Point home) {
     }
     return highest + 1;
 }
+
+}  // namespace vo

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+namespace vo {
+
 // Top-left corner of a card in the table's coordinates, in pixels.
 struct Point {
     int x = 0;
@@ -48,3 +50,5 @@ bool isCoveredAt(const TableCards& cards, Point home, int layer);
 // The layer a card gets at `home`: one above the highest other card lying near it, 0 on an
 // empty place.
 int nextLayerAt(const TableCards& cards, int cardId, Point home);
+
+}  // namespace vo

@@ -2,6 +2,8 @@
 
 #include "rules/CardId.h"
 
+namespace vo {
+
 SlotSuits slotSuitsOf(const std::array<std::optional<Point>, SlotCount>& aceHomes) {
     SlotSuits suits;
     suits.fill(NoSuit);
@@ -23,3 +25,5 @@ std::vector<PlannedFlight> flightPlan(const SlotSuits& suits) {
     }
     return plan;
 }
+
+}  // namespace vo

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace vo {
+
 // Which suit's cards leave each foundation in the victory animation, and in what order.
 
 constexpr int NoSuit = -1;
@@ -27,3 +29,5 @@ struct PlannedFlight {
 // The flights in order: kings first, then knights and so on down to the aces, each rank from
 // the top slot to the bottom one. A slot without a suit sends no card.
 std::vector<PlannedFlight> flightPlan(const SlotSuits& suits);
+
+}  // namespace vo

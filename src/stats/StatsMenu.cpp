@@ -4,6 +4,8 @@
 #include "rules/Statistics.h"
 #include "stats/TFormStatistiche.h"
 
+namespace vo {
+
 StatsMenu::StatsMenu(Statistics& statistics, QWidget& owner)
     : statistics_(statistics), owner_(owner) {}
 
@@ -16,3 +18,5 @@ void StatsMenu::ShowStatistics() {
 void StatsMenu::ResetStats() {
     if (askConfirmation(QStringLiteral("Reset statistics?"))) statistics_.ResetStats();
 }
+
+}  // namespace vo

@@ -3,6 +3,9 @@
 #include <QPointer>
 
 class QWidget;
+
+namespace vo {
+
 class Statistics;
 class TFormStatistiche;
 
@@ -27,3 +30,5 @@ private:
     Statistics& statistics_;
     QWidget& owner_;
 };
+
+}  // namespace vo

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+namespace vo {
+
 namespace {
 
 constexpr int PanelBorderWidth = 2;
@@ -104,3 +106,5 @@ bool TFormStatistiche::eventFilter(QObject* watched, QEvent* event) {
     }
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace vo

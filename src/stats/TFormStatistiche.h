@@ -4,11 +4,14 @@
 
 #include <QDialog>
 
-class BevelPanel;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+
+namespace vo {
+
+class BevelPanel;
 
 // The statistics dialog: games won and lost, and for every number of placed cards from 40
 // down to 0 how many games ended so. It shows the record as it stands when the dialog is
@@ -42,3 +45,5 @@ private:
     QLabel* addLabel(const QString& text, int left, int top);
     QLineEdit* addCountEdit(int left, int top);
 };
+
+}  // namespace vo

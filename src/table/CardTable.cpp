@@ -11,6 +11,8 @@
 #include "rules/Timings.h"
 #include "table/TImageZund.h"
 
+namespace vo {
+
 namespace {
 
 QString cardSpriteName(int cardId) {
@@ -198,3 +200,5 @@ void CardTable::UpdateProgress() {
     }
     emit gameWon();
 }
+
+}  // namespace vo

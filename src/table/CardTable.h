@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPoint>
 
+namespace vo {
+
 class BevelPanel;
 class PictureList;
 class TImageZund;
@@ -79,3 +81,5 @@ private:
     // slide interrupted by its own event pump learns that its cards are gone. Wraps by design.
     unsigned int TableGeneration = 0;
 };
+
+}  // namespace vo

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace vo {
+
 TImageZund::TImageZund(QWidget* parent) : QWidget(parent) {}
 
 void TImageZund::setPicture(const QImage& picture) {
@@ -30,3 +32,5 @@ void TImageZund::mouseReleaseEvent(QMouseEvent* event) {
     }
     emit mouseReleased(this, event->button(), event->globalPosition().toPoint());
 }
+
+}  // namespace vo

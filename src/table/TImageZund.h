@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace vo {
+
 // A card on the table: its picture, drawn with the surround left out, and the card's
 // place in the game. Mouse events are passed on to the window's handlers through signals.
 class TImageZund : public QWidget {
@@ -38,3 +40,5 @@ private:
     QImage picture_;  // the picture as given
     QImage keyed_;    // the same with its surround transparent
 };
+
+}  // namespace vo

@@ -14,6 +14,8 @@
 #include "table/CardTable.h"
 #include "table/TImageZund.h"
 
+namespace vo {
+
 namespace {
 
 constexpr int EnglishBanner = 1;
@@ -120,3 +122,5 @@ void VictoryRun::ForceFinish() {
     }
     PlayVictoryAnimation();
 }
+
+}  // namespace vo

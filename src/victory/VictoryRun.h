@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace vo {
+
 class BevelPanel;
 class CardTable;
 class ImgView32;
@@ -48,3 +50,5 @@ private:
     const PictureList& banners_;
     Random& random_;
 };
+
+}  // namespace vo

@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace vo;
+
 namespace {
 
 const QRgb TableBorder = qRgb(255, 201, 105);

@@ -7,6 +7,8 @@
 
 #include <sys/resource.h>
 
+namespace vo {
+
 // Small helpers for tests that lay out files on disk.
 
 // Creates or replaces the file at `path` with `content`; false if that failed.
@@ -31,3 +33,5 @@ private:
     rlimit previous_{};
     void (*previousHandler_)(int) = nullptr;
 };
+
+}  // namespace vo

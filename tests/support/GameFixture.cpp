@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QTest>
 
+namespace vo {
+
 GameFixture::GameFixture(const QString& startDir) {
     previousSleeper_ = Pump::setSleeper([this](int ms) {
         ++pauses;
@@ -38,3 +40,5 @@ std::vector<TImageZund*> GameFixture::cards() const {
     }
     return found;
 }
+
+}  // namespace vo

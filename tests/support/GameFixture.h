@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+namespace vo {
+
 class TImageZund;
 
 // A main window whose pauses return at once and whose clock stands still at a known moment,
@@ -46,3 +48,5 @@ private:
     Clock::Source previousClock_;
     std::unique_ptr<TForm1> form_;
 };
+
+}  // namespace vo

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace vo {
+
 // One card of a hand-made table: where it rests, its face and its layer.
 struct LaidCard {
     int cardId;
@@ -31,3 +33,5 @@ inline TableCards tableOf(const std::vector<LaidCard>& cards) {
     }
     return table;
 }
+
+}  // namespace vo

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace vo {
+
 ModalAnswerer::ModalAnswerer(std::function<void(QWidget*)> respond) : respond_(std::move(respond)) {
     connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::poll);
     timer_.start(5);
@@ -33,3 +35,5 @@ MessageBoxAnswerer::MessageBoxAnswerer(Qt::Key key)
           }
           boxes.append(seen);
       }) {}
+
+}  // namespace vo

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace vo {
+
 // Answers the modal windows that the code under test opens, so that none is left waiting for
 // a player: each time a new one becomes the active modal window, `respond` gets it and must
 // close it. Works inside the window's own event loop, for as long as the answerer lives.
@@ -44,3 +46,5 @@ public:
 
     QList<SeenBox> boxes;
 };
+
+}  // namespace vo

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+namespace vo {
+
 PlainCards::PlainCards(TForm1& form) {
     QStringList cards;
     for (int id = 0; id <= CardCount; ++id) {
@@ -28,3 +30,5 @@ QString PlainCards::save(const QImage& image, const QString& name) {
     image.save(path);
     return path;
 }
+
+}  // namespace vo

@@ -4,6 +4,8 @@
 #include <QRgb>
 #include <QTemporaryDir>
 
+namespace vo {
+
 class TForm1;
 
 // Plain pictures in place of the artwork, so that what a test or a benchmark sees does not
@@ -23,3 +25,5 @@ private:
 };
 
 constexpr QRgb PlainBannerOrange = 0xffff8c00;
+
+}  // namespace vo

@@ -9,8 +9,7 @@
 
 #include <vector>
 
-Q_DECLARE_METATYPE(Point)
-Q_DECLARE_METATYPE(std::vector<LaidCard>)
+namespace vo {
 
 // The release table: hand-made tables, one card dropped at a point, and where it rests
 // afterwards with its layer and the foundation slots taken. The rules answer every case;
@@ -191,3 +190,8 @@ inline void addReleaseRows(const QStringList& only = {}) {
                                 << row.slotsTaken;
     }
 }
+
+}  // namespace vo
+
+Q_DECLARE_METATYPE(vo::Point)
+Q_DECLARE_METATYPE(std::vector<vo::LaidCard>)

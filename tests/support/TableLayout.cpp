@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTest>
 
+namespace vo {
+
 void layTable(TForm1& form, const std::vector<LaidCard>& cards) {
     GameState& game = form.game();
     game.AceSlotTaken.fill(false);
@@ -42,3 +44,5 @@ void clickCard(TImageZund* card, Qt::MouseButton button) {
     QTest::mousePress(card, button, Qt::NoModifier, grip);
     QTest::mouseRelease(card, button, Qt::NoModifier, grip);
 }
+
+}  // namespace vo

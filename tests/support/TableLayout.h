@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace vo {
+
 class TForm1;
 class TImageZund;
 
@@ -19,3 +21,5 @@ void dragCard(TImageZund* card, Point topLeft, Qt::MouseButton button = Qt::Left
 
 // A press and a release without a move in between (a left one is also a click).
 void clickCard(TImageZund* card, Qt::MouseButton button = Qt::LeftButton);
+
+}  // namespace vo
