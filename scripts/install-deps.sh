@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-dejavu-core
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35
     xvfb xauth xdotool imagemagick desktop-file-utils
     libxcb1-dev
 )

@@ -22,7 +22,7 @@ run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 echo "== installation"
 # The plain build installs into a scratch prefix: the program, its help file, the desktop
-# entry (which must validate) and the icon in its three sizes.
+# entry (which must validate) and the icon in every size and as a scalable drawing.
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install build/test --prefix "$prefix"
@@ -30,11 +30,13 @@ for file in bin/veltano-ombrizo share/veltano-ombrizo/veltanoombrizo.hlp \
     share/applications/veltano-ombrizo.desktop; do
     [ -f "$prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
-for size in 16 32 48; do
+for size in 16 24 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/veltano-ombrizo.png
     [ "$(identify -format %wx%h "$icon")" = "${size}x${size}" ] ||
         { echo "not installed at ${size} pixels: $icon" >&2; exit 1; }
 done
+grep -q "<svg" "$prefix/share/icons/hicolor/scalable/apps/veltano-ombrizo.svg" ||
+    { echo "not installed: the scalable icon" >&2; exit 1; }
 desktop-file-validate "$prefix/share/applications/veltano-ombrizo.desktop"
 
 echo "== play-through"

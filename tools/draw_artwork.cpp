@@ -18,6 +18,13 @@ bool save(const QDir& root, const QString& path, const QImage& image, const char
     return true;
 }
 
+// Qt's name for the picture at `density` beside the plain one: "card00@2x.png".
+QString atDensity(const QString& path, int density) {
+    if (density == 1) return path;
+    const int dot = path.lastIndexOf('.');
+    return path.left(dot) + QString("@%1x").arg(density) + path.mid(dot);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -29,17 +36,28 @@ int main(int argc, char** argv) {
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
-    for (int id = 0; id <= artwork::kCardBackId; ++id) {
-        const QString name = QString("cards/card%1.png").arg(id, 2, 10, QChar('0'));
-        ok &= save(root, name, artwork::drawCard(id));
+    for (int density : {1, 2, 3}) {
+        for (int id = 0; id <= artwork::kCardBackId; ++id) {
+            const QString name = QString("cards/card%1.png").arg(id, 2, 10, QChar('0'));
+            ok &= save(root, atDensity(name, density), artwork::drawCard(id, density));
+        }
+        ok &= save(root, atDensity("banners/banner0.png", density),
+                   artwork::drawBanner("Hai vinto", density));
+        ok &= save(root, atDensity("banners/banner1.png", density),
+                   artwork::drawBanner("You win", density));
+        ok &= save(root, atDensity("about/product.png", density),
+                   artwork::drawProductPicture(density));
+        ok &= save(root, atDensity("about/logo.jpg", density), artwork::drawMakerLogo(density),
+                   "JPG", 95);
     }
-    ok &= save(root, "banners/banner0.png", artwork::drawBanner("Hai vinto"));
-    ok &= save(root, "banners/banner1.png", artwork::drawBanner("You win"));
-    ok &= save(root, "about/product.png", artwork::drawProductPicture());
-    ok &= save(root, "about/logo.jpg", artwork::drawMakerLogo(), "JPG", 95);
-    for (int size : {16, 32, 48}) {
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         ok &= save(root, QString("icons/veltano-ombrizo-%1.png").arg(size),
                    artwork::drawAppIcon(size));
+    }
+    const QString svg = root.filePath("icons/veltano-ombrizo.svg");
+    if (!artwork::writeAppIconSvg(svg)) {
+        std::fprintf(stderr, "draw-artwork: cannot write %s\n", qPrintable(svg));
+        ok = false;
     }
     return ok ? 0 : 1;
 }

@@ -8,9 +8,8 @@
 
 namespace artwork {
 
-QImage drawProductPicture() {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+QImage drawProductPicture(int density) {
+    QImage image = canvas(QSize(32, 32), density, QImage::Format_ARGB32, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -35,9 +34,8 @@ QImage drawProductPicture() {
     return image;
 }
 
-QImage drawMakerLogo() {
-    QImage image(50, 51, QImage::Format_RGB32);
-    image.fill(Qt::white);
+QImage drawMakerLogo(int density) {
+    QImage image = canvas(QSize(50, 51), density, QImage::Format_RGB32, Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 

@@ -8,13 +8,13 @@
 #include <algorithm>
 
 #include "artwork/artwork.h"
+#include "artwork/ink.h"
 
 namespace artwork {
 
-QImage drawBanner(const QString& words) {
+QImage drawBanner(const QString& words, int density) {
     const QSize size(198, 37);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(0, 0, 0));
+    QImage image = canvas(size, density, QImage::Format_RGB32, QColor(0, 0, 0));
 
     QFont font;
     font.setFamilies({"C059", "Century Schoolbook L", "DejaVu Serif"});

@@ -110,10 +110,10 @@ void drawFront(QPainter& p, int id) {
 
 }  // namespace
 
-QImage drawCard(int id) {
-    CardCanvas canvas = blankCard(colour::kCardFace);
+QImage drawCard(int id, int density) {
+    CardCanvas canvas = blankCard(colour::kCardFace, density);
     QPainter p(&canvas.image);
-    p.setClipRegion(canvas.inside);
+    clipToFace(p, canvas);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     if (id == kCardBackId) {

@@ -9,11 +9,9 @@ namespace {
 const QColor kSeeThrough(255, 0, 255);
 constexpr qreal kCornerRadius = 5.5;
 
-// Whether the centre of pixel (x, y) lies in the card outline shrunk by `inset`.
-bool insideOutline(int x, int y, qreal inset) {
+// Whether the point (cx, cy), in card pixels, lies in the card outline shrunk by `inset`.
+bool insideOutline(qreal cx, qreal cy, qreal inset) {
     const qreal radius = kCornerRadius - inset;
-    const qreal cx = x + 0.5;
-    const qreal cy = y + 0.5;
     const qreal left = inset + radius;
     const qreal right = kCardWidth - inset - radius;
     const qreal top = inset + radius;
@@ -25,27 +23,41 @@ bool insideOutline(int x, int y, qreal inset) {
 
 }  // namespace
 
-// Pixels are set one by one so the outline stays crisp: no blended edge
-// colour ever sits next to the fuchsia.
-CardCanvas blankCard(const QColor& face) {
-    CardCanvas canvas{QImage(kCardWidth, kCardHeight, QImage::Format_RGB32), QRegion()};
-    for (int y = 0; y < kCardHeight; ++y) {
+// Pixels are set one by one so the outline stays crisp at every density: no
+// blended edge colour ever sits next to the fuchsia. The edge is one card pixel
+// wide, `density` device pixels.
+CardCanvas blankCard(const QColor& face, int density) {
+    CardCanvas card{
+        canvas(QSize(kCardWidth, kCardHeight), density, QImage::Format_RGB32, kSeeThrough),
+        QRegion()};
+    QImage& image = card.image;
+    for (int y = 0; y < image.height(); ++y) {
+        const qreal cy = (y + 0.5) / density;
         int faceStart = -1;
-        for (int x = 0; x < kCardWidth; ++x) {
+        for (int x = 0; x < image.width(); ++x) {
+            const qreal cx = (x + 0.5) / density;
             QColor colour = kSeeThrough;
-            if (insideOutline(x, y, 1)) {
+            if (insideOutline(cx, cy, 1)) {
                 colour = face;
                 if (faceStart < 0) faceStart = x;
-            } else if (insideOutline(x, y, 0)) {
+            } else if (insideOutline(cx, cy, 0)) {
                 colour = colour::kCardEdge;
             }
-            canvas.image.setPixelColor(x, y, colour);
+            image.setPixelColor(x, y, colour);
         }
         if (faceStart >= 0) {
-            canvas.inside += QRect(faceStart, y, kCardWidth - 2 * faceStart, 1);
+            card.inside += QRect(faceStart, y, image.width() - 2 * faceStart, 1);
         }
     }
-    return canvas;
+    return card;
+}
+
+void clipToFace(QPainter& p, const CardCanvas& canvas) {
+    const QTransform logical = p.worldTransform();
+    const qreal density = canvas.image.devicePixelRatio();
+    p.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));
+    p.setClipRegion(canvas.inside);
+    p.setWorldTransform(logical);
 }
 
 }  // namespace artwork

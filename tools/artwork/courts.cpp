@@ -152,13 +152,11 @@ void drawHorse(QPainter& p, const QColor& saddleCloth, const QColor& saddleTrim)
     }
     cloth.closeSubpath();
     inked(p, cloth, garmentShaded(cloth, saddleCloth));
-    QPen hem(saddleTrim, 1.2);
-    hem.setCosmetic(true);
+    const QPen hem = inkPen(p, saddleTrim, 1.2);
     p.setPen(hem);
     p.drawLine(QPointF(20.5, 58), QPointF(37.3, 58));
 
-    QPen reins(QColor(60, 35, 20), 0.7);
-    reins.setCosmetic(true);
+    const QPen reins = inkPen(p, QColor(60, 35, 20), 0.7);
     p.setPen(reins);
     p.drawLine(QPointF(6, 52.5), QPointF(22.5, 50.5));
 }

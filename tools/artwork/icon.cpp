@@ -1,6 +1,8 @@
 // The window icon: a playing card lying before a green cloth with a gold fringe.
 #include <QLinearGradient>
 #include <QPen>
+#include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
 
 #include "artwork/artwork.h"
@@ -55,20 +57,17 @@ QPainterPath clothShape() {
     return cloth;
 }
 
-// Designed on a 48-pixel grid and scaled for the larger sizes.
-QImage drawLargeIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+// Designed on a 48-pixel grid and scaled to `logicalSize`. `devicePixel`, one pixel of
+// the output in design units, keeps the tassels on whole pixel columns.
+void paintLargeIcon(QPainter& p, qreal logicalSize, qreal devicePixel) {
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 48.0, size / 48.0);
+    p.scale(logicalSize / 48.0, logicalSize / 48.0);
 
     // One tassel on every other pixel column, centred on the column so that it
     // stays crisp at any size; they start under the hem, which covers their tops.
-    const qreal pixel = 48.0 / size;
-    p.setPen(QPen(kFringe, pixel));
-    for (int column = 0; (column + 0.5) * pixel < kClothRight; column += 2) {
-        const qreal x = (column + 0.5) * pixel;
+    p.setPen(QPen(kFringe, devicePixel));
+    for (int column = 0; (column + 0.5) * devicePixel < kClothRight; column += 2) {
+        const qreal x = (column + 0.5) * devicePixel;
         if (x > kClothLeft) p.drawLine(QPointF(x, kHem - 1), QPointF(x, hemAt(x) + 6));
     }
 
@@ -77,7 +76,7 @@ QImage drawLargeIcon(int size) {
     for (int stop = 0; stop <= 8; ++stop) {
         folds.setColorAt(stop / 8.0, stop % 2 == 0 ? kClothLight : kClothDark);
     }
-    inked(p, cloth, folds, kClothInk, 1.0 * size / 48);
+    inked(p, cloth, folds, kClothInk, 1.0 * logicalSize / 48);
 
     p.translate(33, 30);
     p.rotate(10);
@@ -86,11 +85,35 @@ QImage drawLargeIcon(int size) {
     p.fillPath(card.translated(1.5, 1.5), QColor(0, 0, 0, 70));
     inked(p, card, colour::kCardFace, colour::kCardEdge, 1.0);
     drawSuit(p, Suit::Coins, QPointF(0, 0), 13);
+}
+
+// Up to 48 pixels the lines stay one pixel wide; above, the icon is the 48-pixel design
+// at a higher density, so its lines grow with it.
+QImage drawLargeIcon(int size) {
+    const qreal density = std::max(1.0, size / 48.0);
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(density);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paintLargeIcon(p, size / density, 48.0 / size);
     return image;
 }
 
 }  // namespace
 
 QImage drawAppIcon(int size) { return size <= 16 ? drawTinyIcon() : drawLargeIcon(size); }
+
+bool writeAppIconSvg(const QString& file) {
+    QSvgGenerator svg;
+    svg.setFileName(file);
+    svg.setSize(QSize(48, 48));
+    svg.setViewBox(QRect(0, 0, 48, 48));
+    svg.setTitle(QStringLiteral("Veltano Ombrizo"));
+    svg.setDescription(QStringLiteral("A playing card before a green cloth with a gold fringe"));
+    QPainter p;
+    if (!p.begin(&svg)) return false;
+    paintLargeIcon(p, 48, 1);
+    return p.end();
+}
 
 }  // namespace artwork

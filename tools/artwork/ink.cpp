@@ -1,7 +1,9 @@
 #include "artwork/ink.h"
 
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPen>
+#include <cmath>
 
 namespace artwork {
 
@@ -23,10 +25,27 @@ SuitColours suitColours(Suit suit) {
     return {};
 }
 
+QImage canvas(QSize logicalSize, qreal density, QImage::Format format, const QColor& fill) {
+    QImage image(logicalSize * density, format);
+    image.setDevicePixelRatio(density);
+    image.fill(fill);
+    return image;
+}
+
+QPen inkPen(const QPainter& p, const QColor& colour, qreal width) {
+    // A scalable drawing has no pixels: there the line is as wide as it would be on the
+    // unscaled picture and grows with the drawing.
+    if (p.paintEngine()->type() == QPaintEngine::SVG) {
+        return QPen(colour, width / std::sqrt(std::abs(p.worldTransform().determinant())));
+    }
+    QPen pen(colour, width * p.device()->devicePixelRatio());
+    pen.setCosmetic(true);
+    return pen;
+}
+
 void inked(QPainter& p, const QPainterPath& shape, const QBrush& fill, const QColor& ink,
            qreal width) {
-    QPen pen(ink, width);
-    pen.setCosmetic(true);
+    QPen pen = inkPen(p, ink, width);
     pen.setJoinStyle(Qt::RoundJoin);
     p.setPen(pen);
     p.setBrush(fill);

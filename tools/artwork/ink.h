@@ -3,6 +3,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
@@ -31,7 +32,15 @@ inline const QColor kGoldDark(160, 105, 20);
 inline const QColor kGoldLight(255, 230, 130);
 }  // namespace colour
 
-// Fills a shape and traces it with a thin dark line of `width` device pixels.
+// A transparent-or-`fill` image of `logicalSize` pixels at `density` device pixels each:
+// a painter on it draws in logical pixels.
+QImage canvas(QSize logicalSize, qreal density, QImage::Format format, const QColor& fill);
+
+// A pen `width` logical pixels wide whatever the painter's scale, so that a line keeps its
+// weight on a dense screen and on a small symbol.
+QPen inkPen(const QPainter& p, const QColor& colour, qreal width);
+
+// Fills a shape and traces it with a thin dark line of `width` logical pixels.
 void inked(QPainter& p, const QPainterPath& shape, const QBrush& fill,
            const QColor& ink = colour::kInk, qreal width = 0.8);
 

@@ -32,8 +32,7 @@ void drawCoin(QPainter& p, qreal ink, bool detailed) {
     shine.setColorAt(1, QColor(190, 128, 20));
     inked(p, ellipseAround({0, 0}, 10, 10), shine, QColor(105, 62, 8), ink);
 
-    QPen ring(colour::kGoldDark, ink * 0.8);
-    ring.setCosmetic(true);
+    const QPen ring = inkPen(p, colour::kGoldDark, ink * 0.8);
     p.setPen(ring);
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(0, 0), 6.6, 6.6);
@@ -68,8 +67,7 @@ void drawSword(QPainter& p, qreal ink) {
     inked(p, blade, acrossGradient(-1.4, 1.4, QColor(235, 242, 250), QColor(120, 140, 175)), navy,
           ink);
 
-    QPen fuller(QColor(140, 155, 185), ink * 0.6);
-    fuller.setCosmetic(true);
+    const QPen fuller = inkPen(p, QColor(140, 155, 185), ink * 0.6);
     p.setPen(fuller);
     p.drawLine(QPointF(0, -6.5), QPointF(0, 4));
 
@@ -156,8 +154,7 @@ void drawBaton(QPainter& p, qreal ink) {
     club.closeSubpath();
     inked(p, club, wood, bark, ink);
 
-    QPen grain(QColor(110, 65, 25), ink * 0.6);
-    grain.setCosmetic(true);
+    const QPen grain = inkPen(p, QColor(110, 65, 25), ink * 0.6);
     p.setPen(grain);
     p.setBrush(QColor(215, 170, 110));
     p.drawEllipse(QPointF(0.6, -6.5), 0.8, 1.1);
