@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the game needs, builds it from scratch twice (plain, and with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs the whole test suite headless
-# on each build.
+# on each build; checks the plain build's installation and starts it from its menu entry and
+# on Wayland.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,13 +22,16 @@ echo "== plain build"
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 echo "== installation"
-# The plain build installs into a scratch prefix: the program, its help file, the desktop
-# entry (which must validate) and the icon in its three sizes.
+# The plain build installs into a scratch prefix: the program, its help file, the menu's
+# launcher and desktop entry, the icon in its three sizes, the AppStream metadata, the
+# manual page; the desktop's files must validate.
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install build/test --prefix "$prefix"
 for file in bin/veltano-ombrizo share/veltano-ombrizo/veltanoombrizo.hlp \
-    share/applications/veltano-ombrizo.desktop; do
+    libexec/veltano-ombrizo/menu-start share/applications/veltano-ombrizo.desktop \
+    share/metainfo/org.example.kelbo.veltano_ombrizo.metainfo.xml \
+    share/man/man6/veltano-ombrizo.6.gz; do
     [ -f "$prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
 for size in 16 32 48; do
@@ -35,11 +39,18 @@ for size in 16 32 48; do
     [ "$(identify -format %wx%h "$icon")" = "${size}x${size}" ] ||
         { echo "not installed at ${size} pixels: $icon" >&2; exit 1; }
 done
-desktop-file-validate "$prefix/share/applications/veltano-ombrizo.desktop"
+tests/package/validate-share.sh "$prefix/share"
 
 echo "== play-through"
 # The installed game on a private X server, driven with real X input.
 timeout 600 tests/e2e/play-through.sh "$prefix/bin/veltano-ombrizo" build/test/tests/vo_screen_report
+
+echo "== menu start"
+# The installed desktop entry, launched as a desktop does, runs the game in its data folder.
+timeout 120 tests/e2e/menu-start.sh "$prefix"
+
+echo "== Wayland"
+timeout 60 tests/e2e/wayland-start.sh "$prefix/bin/veltano-ombrizo"
 
 echo "== sanitizer build"
 # Any report ends the test that made it; Qt's own allocations that live until exit are not
