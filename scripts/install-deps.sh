@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing the game need:
+# Installs the Debian packages that building, playing, packaging and testing the game need:
 # directly as root, through sudo otherwise. Packages already present are not fetched again.
 set -euo pipefail
 
@@ -10,7 +10,7 @@ packages=(
     xvfb xauth xdotool imagemagick desktop-file-utils
     libxcb1-dev
     qt6-wayland weston libglib2.0-bin
-    appstream groff-base
+    dpkg-dev lintian appstream groff-base
 )
 
 missing=()

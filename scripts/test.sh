@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the game needs, builds it from scratch twice (plain, and with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs the whole test suite headless
-# on each build; checks the plain build's installation and starts it from its menu entry and
-# on Wayland.
+# on each build; checks the plain build's installation, starts it from its menu entry and
+# on Wayland, and makes and checks the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,14 +24,15 @@ run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== installation"
 # The plain build installs into a scratch prefix: the program, its help file, the menu's
 # launcher and desktop entry, the icon in its three sizes, the AppStream metadata, the
-# manual page; the desktop's files must validate.
+# manual page and the package's documents; the desktop's files must validate.
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install build/test --prefix "$prefix"
 for file in bin/veltano-ombrizo share/veltano-ombrizo/veltanoombrizo.hlp \
     libexec/veltano-ombrizo/menu-start share/applications/veltano-ombrizo.desktop \
     share/metainfo/org.example.kelbo.veltano_ombrizo.metainfo.xml \
-    share/man/man6/veltano-ombrizo.6.gz; do
+    share/man/man6/veltano-ombrizo.6.gz share/doc/veltano-ombrizo/copyright \
+    share/doc/veltano-ombrizo/changelog.Debian.gz; do
     [ -f "$prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
 for size in 16 32 48; do
@@ -51,6 +52,11 @@ timeout 120 tests/e2e/menu-start.sh "$prefix"
 
 echo "== Wayland"
 timeout 60 tests/e2e/wayland-start.sh "$prefix/bin/veltano-ombrizo"
+
+echo "== package"
+# The README's package command, then the package's fields, files and lintian's verdict.
+scripts/package.sh
+tests/package/check-deb.sh build/package/veltano-ombrizo_*.deb
 
 echo "== sanitizer build"
 # Any report ends the test that made it; Qt's own allocations that live until exit are not
