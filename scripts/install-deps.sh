@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing the game need: directly
-# as root, through sudo otherwise. Packages already present are not fetched again.
+# Installs the Debian packages that building, playing, packaging and testing the game need:
+# directly as root, through sudo otherwise. Packages already present are not fetched again.
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,8 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35
     xvfb xauth xdotool imagemagick desktop-file-utils
     libxcb1-dev
+    qt6-wayland weston libglib2.0-bin
+    dpkg-dev lintian appstream groff-base
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the game needs, builds it from scratch twice (plain, and with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs the whole test suite headless
-# on each build.
+# on each build; checks the plain build's installation, starts it from its menu entry and
+# on Wayland, and makes and checks the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,13 +22,17 @@ echo "== plain build"
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 echo "== installation"
-# The plain build installs into a scratch prefix: the program, its help file, the desktop
-# entry (which must validate) and the icon in every size and as a scalable drawing.
+# The plain build installs into a scratch prefix: the program, its help file, the menu's
+# launcher and desktop entry, the icon in every size and as a scalable drawing, the AppStream
+# metadata, the manual page and the package's documents; the desktop's files must validate.
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install build/test --prefix "$prefix"
 for file in bin/veltano-ombrizo share/veltano-ombrizo/veltanoombrizo.hlp \
-    share/applications/veltano-ombrizo.desktop; do
+    libexec/veltano-ombrizo/menu-start share/applications/veltano-ombrizo.desktop \
+    share/metainfo/org.example.kelbo.veltano_ombrizo.metainfo.xml \
+    share/man/man6/veltano-ombrizo.6.gz share/doc/veltano-ombrizo/copyright \
+    share/doc/veltano-ombrizo/changelog.Debian.gz; do
     [ -f "$prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
 for size in 16 24 32 48 64 128 256; do
@@ -37,11 +42,23 @@ for size in 16 24 32 48 64 128 256; do
 done
 grep -q "<svg" "$prefix/share/icons/hicolor/scalable/apps/veltano-ombrizo.svg" ||
     { echo "not installed: the scalable icon" >&2; exit 1; }
-desktop-file-validate "$prefix/share/applications/veltano-ombrizo.desktop"
+tests/package/validate-share.sh "$prefix/share"
 
 echo "== play-through"
 # The installed game on a private X server, driven with real X input.
 timeout 600 tests/e2e/play-through.sh "$prefix/bin/veltano-ombrizo" build/test/tests/vo_screen_report
+
+echo "== menu start"
+# The installed desktop entry, launched as a desktop does, runs the game in its data folder.
+timeout 120 tests/e2e/menu-start.sh "$prefix"
+
+echo "== Wayland"
+timeout 60 tests/e2e/wayland-start.sh "$prefix/bin/veltano-ombrizo"
+
+echo "== package"
+# The README's package command, then the package's fields, files and lintian's verdict.
+scripts/package.sh
+tests/package/check-deb.sh build/package/veltano-ombrizo_*.deb
 
 echo "== sanitizer build"
 # Any report ends the test that made it; Qt's own allocations that live until exit are not

@@ -10,6 +10,7 @@ set -euo pipefail
 
 program=$(readlink -f "$1")
 reporter=$(readlink -f "$2")
+source "$(dirname "$0")/private-x.sh"
 work=$(mktemp -d)
 xvfb_pid='' game_pid=''
 
@@ -29,31 +30,10 @@ fail() {
     exit 1
 }
 
-display=90
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
-# Qt wants a private runtime folder; without one it warns at every start.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
+start_private_x
 (cd "$work" && exec "$program") &
 game_pid=$!
-window=''
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before it showed its window"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window within 10 s"
-# No window manager runs: the game gets the keyboard by being given the focus.
-xdotool windowfocus "$window" 2>/dev/null || true
+wait_for_window "$game_pid"
 
 # Takes a screenshot and leaves the screen report in $seen.
 look() {
@@ -131,12 +111,7 @@ read -r _ table_x table_y < <(grep '^table ' <<<"$seen")
 xdotool type --delay 60 Quorvale
 wait_for 10 "^banner $((table_x + 202)) $((table_y + 256))\$"
 
-xdotool key Escape
-for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "Esc did not close the game"
+close_with_esc "$game_pid"
 wait "$game_pid" || fail "the game exited with status $?"
 game_pid=''
 
