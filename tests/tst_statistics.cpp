@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,9 +28,17 @@
 
 namespace {
 
-QByteArray bytesOf(const StatsCounters& record) {
-    const StatsBytes bytes = encodeStats(record);
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+// The statistics file of the game's start-up folder.
+QByteArray statsFile() { return statsFilePath(StartDir); }
+
+QString statsFileName() { return QFile::decodeName(statsFile()); }
+
+// A 172-byte file of zeros with `bytes` set at their offsets: a file's content written out by
+// hand, least significant byte first.
+QByteArray fileWith(const QList<std::pair<int, char>>& bytes) {
+    QByteArray file(StatsFileSize, '\0');
+    for (const auto& [offset, byte] : bytes) file[offset] = byte;
+    return file;
 }
 
 // A record with a little of everything, as a file of earlier runs would hold.
@@ -42,6 +51,9 @@ StatsCounters earlierRuns() {
     record.PlacedTally[40] = 2;
     return record;
 }
+
+// The file of earlierRuns(): won 2, lost 5, 4 games with 3 placed, 1 with 7, 2 with 40.
+QByteArray earlierRunsFile() { return fileWith({{0, 2}, {4, 5}, {20, 4}, {36, 1}, {168, 2}}); }
 
 // The steps of a session at the table.
 enum Step { Deal, PlaceSeven, Win, Close, CloseDuringDeal, HiddenFinish };
@@ -97,8 +109,9 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, errorBoxes);
         QTemporaryDir folder;
-        const QByteArray full = bytesOf(earlierRuns()) + QByteArray(28, '\x55');
-        QVERIFY(writeFile(folder.filePath(QStringLiteral("statistiche.dat")), full.left(size)));
+        const QByteArray full = earlierRunsFile() + QByteArray(28, '\x55');
+        QVERIFY(writeFile(QFile::encodeName(folder.filePath(QStringLiteral("statistiche.dat"))),
+                          full.left(size)));
 
         MessageBoxAnswerer answerer;
         GameFixture game(folder.path());
@@ -110,14 +123,12 @@ private slots:
             QCOMPARE(box.icon, QMessageBox::Critical);
             QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
-        // Start-up goes on; the record holds what the file gave, zeros after it.
+        // Start-up goes on. The record holds what the file gave, zeros after it: the next
+        // close writes it back whole, and nothing more.
         QVERIFY(game.form().isVisible());
-        QCOMPARE(bytesOf(StatsRecord), full.left(std::min(size, StatsFileSize)) +
-                                           QByteArray(std::max(0, StatsFileSize - size), '\0'));
-
-        // The next close writes a whole record, and nothing more.
         QVERIFY(game.form().close());
-        QCOMPARE(readFile(statsFilePath()), bytesOf(StatsRecord));
+        QCOMPARE(readFile(statsFile()), full.left(std::min(size, StatsFileSize)) +
+                                            QByteArray(std::max(0, StatsFileSize - size), '\0'));
         QCOMPARE(answerer.boxes.size(), errorBoxes);
     }
 
@@ -132,7 +143,7 @@ private slots:
         game.deal();
         QVERIFY(game.form().close());
         QCOMPARE(answerer.boxes.size(), 0);
-        QVERIFY(QFileInfo(statsFilePath()).isDir());
+        QVERIFY(QFileInfo(statsFileName()).isDir());
     }
 
     void errorBoxEndsTheMessageWithAFullStop_data() {
@@ -228,15 +239,19 @@ private slots:
         expected.GamesLost = lost;
         for (int placed : tallies) ++expected.PlacedTally[placed];
         QCOMPARE(StatsRecord, expected);
+        // The counts are small: each is the low byte of its 4, at 0, 4 and 8 + 4n.
+        QByteArray file = fileWith({{0, char(won)}, {4, char(lost)}});
+        for (int placed : tallies) ++file[8 + 4 * placed];
         const bool closed = steps.contains(Close) || steps.contains(CloseDuringDeal);
-        QCOMPARE(QFileInfo::exists(statsFilePath()), closed);
-        if (closed) QCOMPARE(readFile(statsFilePath()), bytesOf(expected));
+        QCOMPARE(QFileInfo::exists(statsFileName()), closed);
+        if (closed) QCOMPARE(readFile(statsFile()), file);
     }
 
     void failedSaveRefusesTheClose() {
         QTemporaryDir folder;
-        const QByteArray old = bytesOf(earlierRuns());
-        QVERIFY(writeFile(folder.filePath(QStringLiteral("statistiche.dat")), old));
+        const QByteArray old = earlierRunsFile();
+        QVERIFY(
+            writeFile(QFile::encodeName(folder.filePath(QStringLiteral("statistiche.dat"))), old));
         MessageBoxAnswerer answerer;
         GameFixture game(folder.path());
         game.deal();
@@ -254,7 +269,7 @@ private slots:
         QVERIFY(game.cards().empty());
         QCOMPARE(StatsRecord.GamesLost, 6);
         QCOMPARE(StatsRecord.PlacedTally[7], 2);
-        QCOMPARE(readFile(statsFilePath()), old);
+        QCOMPARE(readFile(statsFile()), old);
 
         // A second close runs the whole handler again, the accounting included.
         QVERIFY(game.form().close());
@@ -263,7 +278,7 @@ private slots:
         expected.GamesLost += 2;
         expected.PlacedTally[7] += 2;
         QCOMPARE(StatsRecord, expected);
-        QCOMPARE(readFile(statsFilePath()), bytesOf(expected));
+        QCOMPARE(readFile(statsFile()), fileWith({{0, 2}, {4, 7}, {20, 4}, {36, 3}, {168, 2}}));
     }
 
     void dialogShowsTheRecord_data() {
@@ -407,8 +422,8 @@ private slots:
         QCOMPARE(box.escapeButton, QMessageBox::No);
 
         QCOMPARE(StatsRecord, reset ? StatsCounters() : earlierRuns());
-        QCOMPARE(QFileInfo::exists(statsFilePath()), fileBefore && !reset);
-        if (fileBefore && !reset) QCOMPARE(readFile(statsFilePath()), bytesOf(earlierRuns()));
+        QCOMPARE(QFileInfo::exists(statsFileName()), fileBefore && !reset);
+        if (fileBefore && !reset) QCOMPARE(readFile(statsFile()), earlierRunsFile());
     }
 
     void resetDuringAGameStillCountsItAtTheClose() {
@@ -422,10 +437,7 @@ private slots:
             QCOMPARE(yes.boxes.size(), 1);
         }
         QVERIFY(game.form().close());
-        StatsCounters expected;
-        expected.GamesLost = 1;
-        expected.PlacedTally[3] = 1;
-        QCOMPARE(readFile(statsFilePath()), bytesOf(expected));
+        QCOMPARE(readFile(statsFile()), fileWith({{4, 1}, {20, 1}}));
     }
 };
 

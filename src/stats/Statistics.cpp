@@ -5,11 +5,10 @@
 #include "stats/StatsRecord.h"
 #include "util/ApplicationTitle.h"
 #include "util/GameState.h"
-
-#include <QFile>
+#include "util/StartDir.h"
 
 void LoadStats() {
-    const QString message = readStatsFile(statsFilePath(), StatsRecord);
+    const QString message = readStatsFile(statsFilePath(StartDir), StatsRecord);
     if (!message.isEmpty()) showErrorBox(ApplicationTitle, message);
 }
 
@@ -26,7 +25,7 @@ void CountWonGame() {
 }
 
 bool SaveStats() {
-    const QString message = writeStatsFile(statsFilePath(), StatsRecord);
+    const QString message = writeStatsFile(statsFilePath(StartDir), StatsRecord);
     if (message.isEmpty()) return true;
     showErrorBox(ApplicationTitle, message);
     return false;
@@ -35,5 +34,5 @@ bool SaveStats() {
 void ResetStats() {
     if (!askConfirmation(QStringLiteral("Reset statistics?"))) return;
     StatsRecord = StatsCounters();
-    QFile::remove(statsFilePath());
+    removeStatsFile(statsFilePath(StartDir));
 }

@@ -6,10 +6,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTest>
 
 GameFixture::GameFixture(const QString& startDir) : previousStartDir_(StartDir) {
-    StartDir = startDir.isEmpty() ? ownStartDir_.path() : startDir;
+    StartDir = QFile::encodeName(startDir.isEmpty() ? ownStartDir_.path() : startDir);
     previousSleeper_ = Pump::setSleeper([this](int ms) {
         ++pauses;
         if (onPause) onPause(ms);

@@ -36,7 +36,7 @@ public:
 
 private:
     QTemporaryDir ownStartDir_;
-    QString previousStartDir_;
+    QByteArray previousStartDir_;
     Pump::Sleeper previousSleeper_;
     Clock::Source previousClock_;
     std::unique_ptr<TForm1> form_;
