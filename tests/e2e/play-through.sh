@@ -10,17 +10,8 @@ set -euo pipefail
 
 program=$(readlink -f "$1")
 reporter=$(readlink -f "$2")
-work=$(mktemp -d)
-xvfb_pid='' game_pid=''
-
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap "exit 1" TERM INT
+# shellcheck source=tests/e2e/private-display.sh
+source "$(dirname "$0")/private-display.sh"
 
 fail() {
     echo "play-through: $*" >&2
@@ -29,29 +20,11 @@ fail() {
     exit 1
 }
 
-display=90
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
-# Qt wants a private runtime folder; without one it warns at every start.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+start_private_display
 
 (cd "$work" && exec "$program") &
 game_pid=$!
-window=''
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before it showed its window"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window within 10 s"
+window=$(wait_for_window "$game_pid")
 # No window manager runs: the game gets the keyboard by being given the focus.
 xdotool windowfocus "$window" 2>/dev/null || true
 
