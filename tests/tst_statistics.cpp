@@ -108,7 +108,8 @@ private slots:
         QFETCH(int, errorBoxes);
         QTemporaryDir folder;
         const QByteArray full = bytesOf(earlierRuns()) + QByteArray(28, '\x55');
-        QVERIFY(writeFile(folder.filePath(QStringLiteral("statistiche.dat")), full.left(size)));
+        QVERIFY(writeFile(QFile::encodeName(folder.filePath(QStringLiteral("statistiche.dat"))),
+                          full.left(size)));
 
         MessageBoxAnswerer answerer;
         GameFixture game(folder.path());
@@ -127,7 +128,7 @@ private slots:
 
         // The next close writes a whole record, and nothing more.
         QVERIFY(game.form().close());
-        QCOMPARE(readFile(QString(game.form().statistics().filePath())), bytesOf(game.record()));
+        QCOMPARE(readFile(game.form().statistics().filePath()), bytesOf(game.record()));
         QCOMPARE(answerer.boxes.size(), errorBoxes);
     }
 
@@ -239,14 +240,14 @@ private slots:
         QCOMPARE(game.record(), expected);
         const bool closed = steps.contains(Close) || steps.contains(CloseDuringDeal);
         QCOMPARE(QFileInfo::exists(QString(game.form().statistics().filePath())), closed);
-        if (closed)
-            QCOMPARE(readFile(QString(game.form().statistics().filePath())), bytesOf(expected));
+        if (closed) QCOMPARE(readFile(game.form().statistics().filePath()), bytesOf(expected));
     }
 
     void failedSaveRefusesTheClose() {
         QTemporaryDir folder;
         const QByteArray old = bytesOf(earlierRuns());
-        QVERIFY(writeFile(folder.filePath(QStringLiteral("statistiche.dat")), old));
+        QVERIFY(
+            writeFile(QFile::encodeName(folder.filePath(QStringLiteral("statistiche.dat"))), old));
         MessageBoxAnswerer answerer;
         GameFixture game(folder.path());
         game.deal();
@@ -264,7 +265,7 @@ private slots:
         QVERIFY(game.cards().empty());
         QCOMPARE(game.record().GamesLost, 6);
         QCOMPARE(game.record().PlacedTally[7], 2);
-        QCOMPARE(readFile(QString(game.form().statistics().filePath())), old);
+        QCOMPARE(readFile(game.form().statistics().filePath()), old);
 
         // A second close saves again; the game it abandoned was counted once.
         QVERIFY(game.form().close());
@@ -273,7 +274,7 @@ private slots:
         expected.GamesLost += 1;
         expected.PlacedTally[7] += 1;
         QCOMPARE(game.record(), expected);
-        QCOMPARE(readFile(QString(game.form().statistics().filePath())), bytesOf(expected));
+        QCOMPARE(readFile(game.form().statistics().filePath()), bytesOf(expected));
     }
 
     void dialogShowsTheRecord_data() {
@@ -422,8 +423,7 @@ private slots:
         QCOMPARE(QFileInfo::exists(QString(game.form().statistics().filePath())),
                  fileBefore && !reset);
         if (fileBefore && !reset)
-            QCOMPARE(readFile(QString(game.form().statistics().filePath())),
-                     bytesOf(earlierRuns()));
+            QCOMPARE(readFile(game.form().statistics().filePath()), bytesOf(earlierRuns()));
     }
 
     void resetDuringAGameStillCountsItAtTheClose() {
@@ -440,7 +440,7 @@ private slots:
         StatsCounters expected;
         expected.GamesLost = 1;
         expected.PlacedTally[3] = 1;
-        QCOMPARE(readFile(QString(game.form().statistics().filePath())), bytesOf(expected));
+        QCOMPARE(readFile(game.form().statistics().filePath()), bytesOf(expected));
     }
 };
 

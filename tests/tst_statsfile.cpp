@@ -1,9 +1,10 @@
 // The statistics record and its file: the byte format, the start-up folder, and what a load
-// or a save does with every kind of file it may meet.
+// or a save does with every kind of file or folder it may meet, hostile ones included.
 
 #include "rules/IoErrorText.h"
 #include "rules/StartDir.h"
 #include "rules/StatsFile.h"
+#include "rules/StatsRecord.h"
 #include "support/FileFixtures.h"
 
 #include <QCoreApplication>
@@ -12,12 +13,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
 #include <grp.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -27,7 +34,10 @@ namespace {
 
 QByteArray startedIn;        // the working directory before main() ran, read by main() below
 QByteArray capturedAtStart;  // the start-up folder as the game takes it, in main() below
-QByteArray startDir;         // the start-up folder of the fixture at hand
+
+constexpr uid_t Nobody = 65534;
+// An ordinary user other than nobody, who meets nobody's files as a stranger's.
+constexpr uid_t AnotherUser = 65533;
 
 // A record whose 172 bytes are all different from their neighbours and from zero.
 StatsBytes patternBytes(int seed) {
@@ -47,78 +57,104 @@ QByteArray fileBytes(int size) {
     return content.left(size);
 }
 
-// The folder's entries, hidden ones included: a save must leave no temporary file behind.
-QStringList entriesOf(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+// The record that the first 172 bytes of `file` spell, read here by hand rather than by the
+// game's own decoder: 43 counters of 4 bytes, least significant byte first.
+StatsCounters recordSpelledBy(const QByteArray& file) {
+    const auto counter = [&file](int index) {
+        std::uint32_t value = 0;
+        for (int byte = 3; byte >= 0; --byte) {
+            value = value << 8 | std::uint8_t(file.at(4 * index + byte));
+        }
+        return std::int32_t(value);
+    };
+    StatsCounters record;
+    record.GamesWon = counter(0);
+    record.GamesLost = counter(1);
+    for (int n = 0; n <= 40; ++n) record.PlacedTally[n] = counter(2 + n);
+    return record;
 }
 
-// What lies at the statistics path, or around it, before a load or a save.
-enum Fixture {
-    NoFile,
-    FileOfSize,        // a file of `size` bytes
-    ReadOnlyFile,      // a full file without write permission
-    FolderOfThatName,  // a folder named statistiche.dat
-    UnwritableFolder,  // the start-up folder cannot be written (holding a full file or not)
-    UnreadableFolder,  // the start-up folder cannot even be searched
-    FolderIsAFile,     // the start-up "folder" is a regular file: nothing can be made in it
-};
+// A record carried from a child process to the test, in memory order (not the file's).
+QByteArray carried(const StatsCounters& record) {
+    return QByteArray(reinterpret_cast<const char*>(&record), sizeof record);
+}
 
-// Lays out `fixture` under `root` and points startDir at the start-up folder; false if the
-// fixture could not be made.
-bool layOut(const QString& root, Fixture fixture, int size) {
-    QString folder = root;
-    bool made = true;
-    const QString path = root + QStringLiteral("/statistiche.dat");
-    // Open to everyone, so that only the fixture's own restriction stops an ordinary user: a
-    // save could replace a read-only file here if it did not look first.
-    ::chmod(QFile::encodeName(root).constData(), 0777);
-    switch (fixture) {
-        case NoFile:
-            break;
-        case FileOfSize:
-            made = writeFile(path, fileBytes(size));
-            break;
-        case ReadOnlyFile:
-            made = writeFile(path, fileBytes(size));
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-            break;
-        case FolderOfThatName:
-            made = QDir(root).mkdir(QStringLiteral("statistiche.dat"));
-            break;
-        case UnwritableFolder:
-        case UnreadableFolder:
-            if (size > 0) {
-                made = writeFile(path, fileBytes(size)) &&
-                       QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
-                                                       QFile::ReadOther | QFile::WriteOther);
-            }
-            ::chmod(QFile::encodeName(root).constData(), fixture == UnwritableFolder ? 0555 : 0);
-            break;
-        case FolderIsAFile:
-            folder = root + QStringLiteral("/plain-file");
-            made = writeFile(folder, "not a folder");
-            break;
+StatsCounters uncarried(const QByteArray& bytes) {
+    StatsCounters record;
+    std::memcpy(&record, bytes.constData(), sizeof record);
+    return record;
+}
+
+QByteArray pathIn(const QTemporaryDir& root) { return QFile::encodeName(root.path()); }
+
+// The folder's entries, hidden ones included, sorted: a save must leave no temporary file.
+QList<QByteArray> entriesOf(const QByteArray& folder) {
+    QList<QByteArray> names;
+    if (DIR* dir = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray name = entry->d_name;
+            if (name != "." && name != "..") names << name;
+        }
+        ::closedir(dir);
     }
-    startDir = QFile::encodeName(folder);
-    return made;
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-bool deniedOnlyByPermissions(Fixture fixture) {
-    return fixture == ReadOnlyFile || fixture == UnwritableFolder || fixture == UnreadableFolder;
+// What lies at `path` itself: its type, and where it leads if it is a link.
+QByteArray whatLiesAt(const QByteArray& path) {
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0) return "nothing";
+    QByteArray what = QByteArray::number(info.st_mode & S_IFMT, 8);
+    if (S_ISLNK(info.st_mode)) {
+        char target[PATH_MAX];
+        const ssize_t size = ::readlink(path.constData(), target, sizeof target);
+        what += " -> " + QByteArray(target, int(std::max<ssize_t>(size, 0)));
+    }
+    return what;
 }
 
-// Runs `job` in a child process under the identity of an ordinary user (nobody) and returns
-// what it gave back, or nothing when the switch was refused: file permissions do not stop
-// root, so as root a permission fixture is met this way.
-std::optional<QByteArray> asOrdinaryUser(const std::function<QByteArray()>& job) {
-    constexpr uid_t Nobody = 65534;
+// Every entry of the folder with what lies there.
+QByteArray pictureOf(const QByteArray& folder) {
+    QByteArray picture;
+    for (const QByteArray& name : entriesOf(folder)) {
+        picture += name + ": " + whatLiesAt(folder + '/' + name) + '\n';
+    }
+    return picture;
+}
+
+struct stat statusOf(const QByteArray& path) {
+    struct stat info {};
+    ::stat(path.constData(), &info);
+    return info;
+}
+
+// Leaves a Unix socket at `path`, as a program that listened there and ended would.
+bool makeSocket(const QByteArray& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    return bound;
+}
+
+// Runs `job` in a child process, under `user` when given, and returns what it gave back;
+// nothing when the child could not become that user, failed, or was still busy after 20
+// seconds (a load or save that waits on a pipe, say).
+std::optional<QByteArray> inChild(const std::function<QByteArray()>& job,
+                                  std::optional<uid_t> user = std::nullopt) {
     int channel[2];
     if (::pipe(channel) != 0) return std::nullopt;
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
-            ::setresuid(Nobody, Nobody, Nobody) != 0) {
+        ::alarm(20);
+        if (user && (::setgroups(0, nullptr) != 0 || ::setresgid(*user, *user, *user) != 0 ||
+                     ::setresuid(*user, *user, *user) != 0)) {
             ::_exit(2);
         }
         const QByteArray answer = job();
@@ -139,15 +175,108 @@ std::optional<QByteArray> asOrdinaryUser(const std::function<QByteArray()>& job)
     return answer;
 }
 
-// Runs `job` here, or as an ordinary user when root would pass the fixture's permissions.
+// What lies at the statistics path, or around it, before a load or a save.
+enum Fixture {
+    NoFile,
+    FileOfSize,        // a file of `size` bytes
+    ReadOnlyFile,      // a full file without write permission
+    FolderOfThatName,  // a folder named statistiche.dat
+    UnwritableFolder,  // the start-up folder cannot be written (holding someone's file or not)
+    UnwritableFolderOwnFile,  // ... holding a full file of the user who saves
+    UnreadableFolder,         // the start-up folder cannot even be searched
+    FolderIsAFile,            // the start-up "folder" is a regular file: nothing can be made in it
+    Pipe,                     // a named pipe that nobody writes to or reads from
+    Socket,                   // a Unix socket left behind
+    LinkToDevice,             // a symbolic link to a device like /dev/null
+    LinkLoop,                 // a symbolic link to itself
+    LinkToFile,               // a symbolic link to a full file in another folder
+};
+
+bool deniedOnlyByPermissions(Fixture fixture) {
+    return fixture == ReadOnlyFile || fixture == UnwritableFolder ||
+           fixture == UnwritableFolderOwnFile || fixture == UnreadableFolder;
+}
+
+// Lays out `fixture` under `root` and sets `folder` to the start-up folder; false if the
+// fixture could not be made.
+bool layOut(const QByteArray& root, Fixture fixture, int size, QByteArray& folder) {
+    folder = root;
+    const QByteArray path = root + "/statistiche.dat";
+    // Open to everyone, so that only the fixture's own restriction stops an ordinary user: a
+    // save could replace a read-only file here if it did not look first.
+    ::chmod(root.constData(), 0777);
+    switch (fixture) {
+        case NoFile:
+            return true;
+        case FileOfSize:
+            return writeFile(path, fileBytes(size));
+        case ReadOnlyFile:
+            return writeFile(path, fileBytes(size)) && ::chmod(path.constData(), 0444) == 0;
+        case FolderOfThatName:
+            return ::mkdir(path.constData(), 0777) == 0;
+        case UnwritableFolder:
+        case UnwritableFolderOwnFile:
+        case UnreadableFolder: {
+            bool made = true;
+            if (size > 0) {
+                made = writeFile(path, fileBytes(size)) && ::chmod(path.constData(), 0606) == 0;
+            }
+            // The user who saves is nobody when the tests run as root.
+            if (fixture == UnwritableFolderOwnFile && runningAsRoot()) {
+                made = made && ::chown(path.constData(), Nobody, Nobody) == 0;
+            }
+            ::chmod(root.constData(), fixture == UnreadableFolder ? 0 : 0555);
+            return made;
+        }
+        case FolderIsAFile:
+            folder = root + "/plain-file";
+            return writeFile(folder, "not a folder");
+        case Pipe:
+            return ::mkfifo(path.constData(), 0666) == 0;
+        case Socket:
+            return makeSocket(path);
+        case LinkToDevice: {
+            // Root gets a device of its own, so that a faulty save cannot spoil /dev/null; an
+            // ordinary user could not replace /dev/null anyway.
+            const QByteArray device = runningAsRoot() ? root + "/device" : "/dev/null";
+            return (!runningAsRoot() ||
+                    ::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) &&
+                   ::symlink(device.constData(), path.constData()) == 0;
+        }
+        case LinkLoop:
+            return ::symlink("statistiche.dat", path.constData()) == 0;
+        case LinkToFile:
+            folder = root + "/start";
+            return ::mkdir(folder.constData(), 0777) == 0 &&
+                   ::mkdir((root + "/elsewhere").constData(), 0777) == 0 &&
+                   writeFile(root + "/elsewhere/stats.bin", fileBytes(size)) &&
+                   ::symlink("../elsewhere/stats.bin", (folder + "/statistiche.dat").constData()) ==
+                       0;
+    }
+    return false;
+}
+
+// Runs `job` in a child process: as nobody when root would pass the fixture's permissions.
 std::optional<QByteArray> meetingTheFixture(Fixture fixture,
                                             const std::function<QByteArray()>& job) {
-    if (deniedOnlyByPermissions(fixture) && runningAsRoot()) return asOrdinaryUser(job);
-    return job();
+    const bool asNobody = deniedOnlyByPermissions(fixture) && runningAsRoot();
+    return inChild(job, asNobody ? std::optional<uid_t>(Nobody) : std::nullopt);
 }
 
 // Gives the temporary folder its permissions back, so that it can be removed.
-void restoreAccess(const QString& root) { ::chmod(QFile::encodeName(root).constData(), 0700); }
+void restoreAccess(const QByteArray& root) { ::chmod(root.constData(), 0700); }
+
+// Sets the umask while it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : previous_(::umask(mask)) {}
+    ~Umask() { ::umask(previous_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t previous_;
+};
 
 }  // namespace
 
@@ -161,12 +290,13 @@ private slots:
         // main() below has changed the working directory since: the folder was taken before.
         QVERIFY(!startedIn.isEmpty());
         QCOMPARE(capturedAtStart, startedIn);
-        QVERIFY(QFile::encodeName(QDir::currentPath()) != startedIn);
+        QVERIFY(captureStartDir() != startedIn);
+        QCOMPARE(captureStartDir(), QFile::encodeName(QDir::currentPath()));
         QCOMPARE(statsFilePath(capturedAtStart), startedIn + "/statistiche.dat");
     }
 
     void pathAlwaysAddsTheSeparator_data() {
-        QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<QByteArray>("startDir");
         QTest::addColumn<QByteArray>("path");
         QTest::newRow("folder") << QByteArray("/home/player/games")
                                 << QByteArray("/home/player/games/statistiche.dat");
@@ -174,9 +304,74 @@ private slots:
         QTest::newRow("no folder") << QByteArray() << QByteArray();
     }
     void pathAlwaysAddsTheSeparator() {
-        QFETCH(QByteArray, folder);
+        QFETCH(QByteArray, startDir);
         QFETCH(QByteArray, path);
-        QCOMPARE(statsFilePath(folder), path);
+        QCOMPARE(statsFilePath(startDir), path);
+    }
+
+    void folderNameKeepsItsBytes() {
+        // A name that is not UTF-8 ("café" in Latin-1) reaches the file unchanged.
+        QTemporaryDir root;
+        const QByteArray folder = pathIn(root) + "/caf\xe9";
+        QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+        const auto taken = inChild([&folder] {
+            return ::chdir(folder.constData()) == 0 ? captureStartDir() : QByteArray();
+        });
+        QVERIFY(taken);
+        QCOMPARE(*taken, folder);
+
+        const QByteArray path = statsFilePath(*taken);
+        const QByteArray content = fileBytes(172);
+        QCOMPARE(writeStatsFile(path, recordSpelledBy(content)), QString());
+        QCOMPARE(entriesOf(folder), QList<QByteArray>{"statistiche.dat"});
+        QCOMPARE(readFile(folder + "/statistiche.dat"), content);
+        StatsCounters loaded;
+        QCOMPARE(readStatsFile(path, loaded), QString());
+        QCOMPARE(loaded, recordSpelledBy(content));
+        removeStatsFile(path);
+        QCOMPARE(entriesOf(folder), QList<QByteArray>{});
+        // QTemporaryDir cannot name it to remove it.
+        QVERIFY(::rmdir(folder.constData()) == 0);
+    }
+
+    void goneStartUpFolderKeepsNoStatistics_data() {
+        QTest::addColumn<bool>("goneBeforeStart");
+        QTest::newRow("gone before the start") << true;
+        QTest::newRow("gone after the start") << false;
+    }
+    void goneStartUpFolderKeepsNoStatistics() {
+        QFETCH(bool, goneBeforeStart);
+        // Whatever lies at the root before must lie there after, untouched.
+        const QByteArray rootFile = "/statistiche.dat";
+        const QByteArray atRootBefore = whatLiesAt(rootFile) + readFile(rootFile);
+        QTemporaryDir root;
+        const QByteArray folder = pathIn(root) + "/start";
+        QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+
+        const auto answer = inChild([&] {
+            if (::chdir(folder.constData()) != 0) return QByteArray("no chdir");
+            if (goneBeforeStart && ::rmdir(folder.constData()) != 0) return QByteArray("no rmdir");
+            const QByteArray taken = captureStartDir();
+            if (!goneBeforeStart && ::rmdir(folder.constData()) != 0) return QByteArray("no rmdir");
+            const QByteArray path = statsFilePath(taken);
+            StatsCounters record = recordSpelledBy(fileBytes(172));
+            const QString loaded = readStatsFile(path, record);
+            const QString saved = writeStatsFile(path, recordSpelledBy(fileBytes(172)));
+            removeStatsFile(path);
+            return carried(record) + taken + '|' + path + '|' + loaded.toUtf8() + '|' +
+                   saved.toUtf8();
+        });
+        QVERIFY(answer);
+        QCOMPARE(uncarried(*answer), StatsCounters());
+        const QList<QByteArray> parts = answer->mid(sizeof(StatsCounters)).split('|');
+        QCOMPARE(parts.size(), 4);
+        QCOMPARE(parts[0], goneBeforeStart ? QByteArray() : folder);
+        QCOMPARE(parts[1], goneBeforeStart ? QByteArray() : folder + "/statistiche.dat");
+        // Nothing reported, nothing loaded, nothing written anywhere.
+        QCOMPARE(parts[2], QByteArray());
+        QCOMPARE(parts[3], QByteArray());
+        QCOMPARE(entriesOf(pathIn(root)), QList<QByteArray>{});
+        QCOMPARE(whatLiesAt(rootFile) + readFile(rootFile), atRootBefore);
     }
 
     void bytesAreLittleEndianInRecordOrder() {
@@ -197,6 +392,7 @@ private slots:
     void everyBytePatternRoundTrips() {
         const StatsBytes bytes = patternBytes(3);
         QCOMPARE(encodeStats(decodeStats(bytes)), bytes);
+        QCOMPARE(decodeStats(bytes), recordSpelledBy(asByteArray(bytes)));
     }
 
     void countersWrapAtTheTop() {
@@ -250,6 +446,12 @@ private slots:
         QTest::newRow("start-up folder is a file") << FolderIsAFile << 0 << -1 << QString();
         QTest::newRow("read-only file") << ReadOnlyFile << 172 << -1 << QString();
         QTest::newRow("no access to the folder") << UnreadableFolder << 172 << -1 << QString();
+        // Neither waits for a writer that never comes.
+        QTest::newRow("named pipe") << Pipe << 0 << -1 << QString();
+        QTest::newRow("socket") << Socket << 0 << -1 << QString();
+        QTest::newRow("link to a device") << LinkToDevice << 0 << -1 << QString();
+        QTest::newRow("link to itself") << LinkLoop << 0 << -1 << QString();
+        QTest::newRow("link to a file elsewhere") << LinkToFile << 172 << 172 << QString();
     }
     void load() {
         QFETCH(Fixture, fixture);
@@ -257,28 +459,24 @@ private slots:
         QFETCH(int, bytesFromFile);
         QFETCH(QString, message);
         QTemporaryDir root;
-        QVERIFY(layOut(root.path(), fixture, size));
+        QByteArray folder;
+        QVERIFY(layOut(pathIn(root), fixture, size, folder));
 
         // The record starts out full: a file that is not opened zeroes it, a short one
         // overwrites only its first bytes.
-        const StatsBytes before = patternBytes(50);
-        const auto answer = meetingTheFixture(fixture, [&before] {
-            StatsCounters record = decodeStats(before);
-            const QString reported = readStatsFile(statsFilePath(startDir), record);
-            return asByteArray(encodeStats(record)) + reported.toUtf8();
+        const QByteArray before = asByteArray(patternBytes(50));
+        const auto answer = meetingTheFixture(fixture, [&] {
+            StatsCounters record = recordSpelledBy(before);
+            const QString reported = readStatsFile(statsFilePath(folder), record);
+            return carried(record) + reported.toUtf8();
         });
-        restoreAccess(root.path());
-        if (!answer) QSKIP("running as root, and an ordinary user's identity was refused");
+        restoreAccess(pathIn(root));
+        QVERIFY2(answer, "the load did not finish (or an ordinary user's identity was refused)");
 
-        StatsBytes loaded{};
-        std::copy_n(answer->constData(), StatsFileSize, loaded.begin());
-        const StatsCounters record = decodeStats(loaded);
-        QCOMPARE(QString::fromUtf8(answer->mid(StatsFileSize)), message);
+        QCOMPARE(QString::fromUtf8(answer->mid(sizeof(StatsCounters))), message);
         QByteArray expected(StatsFileSize, '\0');
-        if (bytesFromFile >= 0) {
-            expected = fileBytes(bytesFromFile) + asByteArray(before).mid(bytesFromFile);
-        }
-        QCOMPARE(asByteArray(encodeStats(record)), expected);
+        if (bytesFromFile >= 0) expected = fileBytes(bytesFromFile) + before.mid(bytesFromFile);
+        QCOMPARE(uncarried(*answer), recordSpelledBy(expected));
     }
 
     void save_data() {
@@ -293,85 +491,332 @@ private slots:
         QTest::newRow("start-up folder is a file") << FolderIsAFile << 0 << false;
         QTest::newRow("read-only file") << ReadOnlyFile << 172 << false;
         QTest::newRow("unwritable folder") << UnwritableFolder << 0 << false;
-        // The new file cannot be made beside the old one: the old one is left as it was.
-        QTest::newRow("unwritable folder holding the file") << UnwritableFolder << 172 << false;
+        // The file cannot be replaced, but it can be written: it is, in place.
+        QTest::newRow("unwritable folder holding a file") << UnwritableFolder << 172 << true;
+        QTest::newRow("unwritable folder holding our file")
+            << UnwritableFolderOwnFile << 172 << true;
+        // Neither is waited on nor replaced by a file.
+        QTest::newRow("named pipe") << Pipe << 0 << false;
+        QTest::newRow("socket") << Socket << 0 << false;
+        QTest::newRow("link to a device") << LinkToDevice << 0 << false;
+        QTest::newRow("link to itself") << LinkLoop << 0 << false;
     }
     void save() {
         QFETCH(Fixture, fixture);
         QFETCH(int, size);
         QFETCH(bool, written);
         QTemporaryDir root;
-        QVERIFY(layOut(root.path(), fixture, size));
-        const QString folder = QFile::decodeName(startDir);
-        const QStringList entriesBefore = entriesOf(folder);
-        const QByteArray contentBefore = readFile(statsFilePath(startDir));
+        QByteArray folder;
+        QVERIFY(layOut(pathIn(root), fixture, size, folder));
+        const QByteArray path = folder + "/statistiche.dat";
+        const QByteArray pictureBefore = pictureOf(folder);
+        const QByteArray contentBefore = readFile(path);
 
-        const auto reported = meetingTheFixture(fixture, [] {
-            return writeStatsFile(statsFilePath(startDir), decodeStats(patternBytes(9))).toUtf8();
+        const QByteArray content = asByteArray(patternBytes(9));
+        const auto reported = meetingTheFixture(fixture, [&] {
+            return writeStatsFile(statsFilePath(folder), recordSpelledBy(content)).toUtf8();
         });
-        restoreAccess(root.path());
-        if (!reported) QSKIP("running as root, and an ordinary user's identity was refused");
+        restoreAccess(pathIn(root));
+        QVERIFY2(reported, "the save did not finish (or an ordinary user's identity was refused)");
 
         // A file that cannot be written is passed over without a word.
         QCOMPARE(*reported, QByteArray());
         if (written) {
-            QCOMPARE(readFile(statsFilePath(startDir)), asByteArray(patternBytes(9)));
-            QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("statistiche.dat")});
+            QCOMPARE(readFile(path), content);
+            QCOMPARE(entriesOf(folder), QList<QByteArray>{"statistiche.dat"});
         } else {
-            QCOMPARE(entriesOf(folder), entriesBefore);
-            QCOMPARE(readFile(statsFilePath(startDir)), contentBefore);
+            QCOMPARE(pictureOf(folder), pictureBefore);
+            QCOMPARE(readFile(path), contentBefore);
         }
     }
 
-    void saveKeepsTheFilePermissions() {
+    void saveWritesThroughALink_data() {
+        QTest::addColumn<QByteArray>("link");  // made in the start-up folder; "" for none
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("absolute") << QByteArray() << QByteArray("ROOT/elsewhere/stats.bin") << true;
+        QTest::newRow("relative") << QByteArray() << QByteArray("../elsewhere/stats.bin") << true;
+        QTest::newRow("link to a link")
+            << QByteArray("middle") << QByteArray("../elsewhere/stats.bin") << true;
+        QTest::newRow("link to no file yet")
+            << QByteArray() << QByteArray("../elsewhere/stats.bin") << false;
+    }
+    void saveWritesThroughALink() {
+        QFETCH(QByteArray, link);
+        QFETCH(QByteArray, target);
+        QFETCH(bool, targetExists);
         QTemporaryDir root;
-        startDir = QFile::encodeName(root.path());
-        QVERIFY(writeFile(statsFilePath(startDir), fileBytes(172)));
-        QFile::setPermissions(statsFilePath(startDir),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-        QCOMPARE(writeStatsFile(statsFilePath(startDir), StatsCounters()), QString());
-        QCOMPARE(QFile::permissions(statsFilePath(startDir)),
-                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                     QFile::ReadGroup);
+        const QByteArray start = pathIn(root) + "/start";
+        const QByteArray elsewhere = pathIn(root) + "/elsewhere";
+        const QByteArray file = elsewhere + "/stats.bin";
+        const QByteArray path = start + "/statistiche.dat";
+        QVERIFY(::mkdir(start.constData(), 0700) == 0);
+        QVERIFY(::mkdir(elsewhere.constData(), 0700) == 0);
+        if (targetExists) {
+            QVERIFY(writeFile(file, fileBytes(100)));
+            QVERIFY(::chmod(file.constData(), 0604) == 0);
+        }
+        target.replace("ROOT", pathIn(root));
+        if (link.isEmpty()) {
+            QVERIFY(::symlink(target.constData(), path.constData()) == 0);
+        } else {
+            QVERIFY(::symlink(target.constData(), (start + '/' + link).constData()) == 0);
+            QVERIFY(::symlink(link.constData(), path.constData()) == 0);
+        }
+        const QByteArray linkBefore = whatLiesAt(path);
+
+        const QByteArray content = asByteArray(patternBytes(9));
+        {
+            Umask chosen(022);
+            QCOMPARE(writeStatsFile(path, recordSpelledBy(content)), QString());
+        }
+        QCOMPARE(readFile(file), content);
+        QCOMPARE(statusOf(file).st_mode & 07777, mode_t(targetExists ? 0604 : 0644));
+        QCOMPARE(whatLiesAt(path), linkBefore);
+        QCOMPARE(entriesOf(elsewhere), QList<QByteArray>{"stats.bin"});
+        QCOMPARE(int(entriesOf(start).size()), link.isEmpty() ? 1 : 2);
+        StatsCounters loaded;
+        QCOMPARE(readStatsFile(path, loaded), QString());
+        QCOMPARE(loaded, recordSpelledBy(content));
+    }
+
+    void saveKeepsAStrangersFile_data() {
+        QTest::addColumn<int>("folderMode");
+        QTest::newRow("shared sticky folder") << 01777;
+        QTest::newRow("folder open to all") << 0777;
+    }
+    void saveKeepsAStrangersFile() {
+        QFETCH(int, folderMode);
+        // Only root can give a file to nobody and then save as someone else.
+        QVERIFY2(runningAsRoot(), "needs root to lay out another user's file");
+        QTemporaryDir root;
+        const QByteArray folder = pathIn(root) + "/shared";
+        const QByteArray path = folder + "/statistiche.dat";
+        QVERIFY(::chmod(pathIn(root).constData(), 0755) == 0);
+        QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+        QVERIFY(::chmod(folder.constData(), mode_t(folderMode)) == 0);
+        // Longer than a record: rewritten in place, it is cut to 172 bytes.
+        QVERIFY(writeFile(path, fileBytes(200)));
+        QVERIFY(::chown(path.constData(), Nobody, Nobody) == 0);
+        QVERIFY(::chmod(path.constData(), 0666) == 0);
+
+        const QByteArray content = asByteArray(patternBytes(9));
+        const auto reported = inChild(
+            [&] { return writeStatsFile(path, recordSpelledBy(content)).toUtf8(); }, AnotherUser);
+        QVERIFY2(reported, "the save did not finish, or another user's identity was refused");
+        QCOMPARE(*reported, QByteArray());
+        QCOMPARE(readFile(path), content);
+        QCOMPARE(entriesOf(folder), QList<QByteArray>{"statistiche.dat"});
+        const struct stat after = statusOf(path);
+        QCOMPARE(after.st_uid, Nobody);
+        QCOMPARE(after.st_mode & 07777, mode_t(0666));
+    }
+
+    void newFileModeFollowsTheUmask_data() {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("022") << 022 << 0644;
+        QTest::newRow("077") << 077 << 0600;
+        QTest::newRow("002") << 002 << 0664;
+    }
+    void newFileModeFollowsTheUmask() {
+        QFETCH(int, mask);
+        QFETCH(int, mode);
+        QTemporaryDir root;
+        const QByteArray path = statsFilePath(pathIn(root));
+        {
+            Umask chosen{mode_t(mask)};
+            QCOMPARE(writeStatsFile(path, StatsCounters()), QString());
+        }
+        QCOMPARE(statusOf(path).st_mode & 07777, mode_t(mode));
+    }
+
+    void saveKeepsTheFileMode_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0640") << 0640;
+        QTest::newRow("0604") << 0604;
+        QTest::newRow("0666") << 0666;
+    }
+    void saveKeepsTheFileMode() {
+        QFETCH(int, mode);
+        QTemporaryDir root;
+        const QByteArray path = statsFilePath(pathIn(root));
+        QVERIFY(writeFile(path, fileBytes(172)));
+        QVERIFY(::chmod(path.constData(), mode_t(mode)) == 0);
+        {
+            Umask chosen(077);
+            QCOMPARE(writeStatsFile(path, StatsCounters()), QString());
+        }
+        QCOMPARE(statusOf(path).st_mode & 07777, mode_t(mode));
+        QCOMPARE(readFile(path), QByteArray(StatsFileSize, '\0'));
     }
 
     void failedSaveLeavesTheOldFileWhole_data() {
+        QTest::addColumn<bool>("oldFile");
         QTest::addColumn<int>("limit");
         QTest::addColumn<QString>("message");
-        QTest::newRow("short write") << 100 << DiskFull;
-        QTest::newRow("write fails") << 0 << QStringLiteral("I/O error %1").arg(EFBIG);
+        QTest::newRow("short write") << true << 100 << DiskFull;
+        QTest::newRow("write fails") << true << 0 << QStringLiteral("I/O error %1").arg(EFBIG);
+        QTest::newRow("new file, short write") << false << 100 << DiskFull;
+        QTest::newRow("new file, write fails")
+            << false << 0 << QStringLiteral("I/O error %1").arg(EFBIG);
     }
     void failedSaveLeavesTheOldFileWhole() {
+        QFETCH(bool, oldFile);
         QFETCH(int, limit);
         QFETCH(QString, message);
         QTemporaryDir root;
-        startDir = QFile::encodeName(root.path());
+        const QByteArray path = statsFilePath(pathIn(root));
         const QByteArray old = fileBytes(172);
-        QVERIFY(writeFile(statsFilePath(startDir), old));
+        if (oldFile) QVERIFY(writeFile(path, old));
 
         QString reported;
         {
             FileSizeLimit full{rlim_t(limit)};
-            reported = writeStatsFile(statsFilePath(startDir), decodeStats(patternBytes(9)));
+            reported = writeStatsFile(path, recordSpelledBy(asByteArray(patternBytes(9))));
         }
         QCOMPARE(reported, message);
-        QCOMPARE(readFile(statsFilePath(startDir)), old);
-        QCOMPARE(entriesOf(root.path()), QStringList{QStringLiteral("statistiche.dat")});
+        QCOMPARE(readFile(path), oldFile ? old : QByteArray());
+        QCOMPARE(entriesOf(pathIn(root)),
+                 oldFile ? QList<QByteArray>{"statistiche.dat"} : QList<QByteArray>{});
+    }
+
+    void fileSizeLimitIsReportedNotFatal() {
+        // The program ignores SIGXFSZ, as main() has it ignored: a save past the limit then
+        // returns its message instead of ending the process.
+        QTemporaryDir root;
+        const QByteArray path = statsFilePath(pathIn(root));
+        const auto reported = inChild([&path] {
+            ignoreFileSizeSignal();
+            rlimit none{};
+            ::getrlimit(RLIMIT_FSIZE, &none);
+            none.rlim_cur = 0;
+            ::setrlimit(RLIMIT_FSIZE, &none);
+            return writeStatsFile(path, StatsCounters()).toUtf8();
+        });
+        QVERIFY2(reported, "the save ended the process");
+        QCOMPARE(*reported, QStringLiteral("I/O error %1").arg(EFBIG).toUtf8());
+        QCOMPARE(entriesOf(pathIn(root)), QList<QByteArray>{});
+    }
+
+    void interruptedSaveLeavesNothingForLong_data() {
+        QTest::addColumn<int>("leftover");  // what an interrupted save left at the temporary name
+        QTest::newRow("part of a file") << int(S_IFREG);
+        QTest::newRow("a link planted there") << int(S_IFLNK);
+        QTest::newRow("a pipe planted there") << int(S_IFIFO);
+    }
+    void interruptedSaveLeavesNothingForLong() {
+        QFETCH(int, leftover);
+        QTemporaryDir root;
+        const QByteArray path = statsFilePath(pathIn(root));
+        const QByteArray temporary = path + ".tmp";
+        const QByteArray bystander = pathIn(root) + "/bystander";
+        QVERIFY(writeFile(path, fileBytes(172)));
+        QVERIFY(writeFile(bystander, "someone else's"));
+        if (leftover == S_IFREG) QVERIFY(writeFile(temporary, fileBytes(60)));
+        if (leftover == S_IFLNK)
+            QVERIFY(::symlink(bystander.constData(), temporary.constData()) == 0);
+        if (leftover == S_IFIFO) QVERIFY(::mkfifo(temporary.constData(), 0600) == 0);
+
+        const auto reported =
+            inChild([&path] { return writeStatsFile(path, StatsCounters()).toUtf8(); });
+        QVERIFY2(reported, "the save did not finish");
+        QCOMPARE(*reported, QByteArray());
+        QCOMPARE(readFile(path), QByteArray(StatsFileSize, '\0'));
+        QCOMPARE(readFile(bystander), QByteArray("someone else's"));
+        QCOMPARE(entriesOf(pathIn(root)), (QList<QByteArray>{"bystander", "statistiche.dat"}));
+    }
+
+    void saveKilledAtAnyMomentKeepsAWholeFile() {
+        QTemporaryDir root;
+        const QByteArray path = statsFilePath(pathIn(root));
+        const QByteArray first = fileBytes(172);
+        const QByteArray second = asByteArray(patternBytes(33));
+        QVERIFY(writeFile(path, first));
+        for (int delay : {1, 3, 7, 12, 20}) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                for (;;) {
+                    writeStatsFile(path, recordSpelledBy(second));
+                    writeStatsFile(path, recordSpelledBy(first));
+                }
+            }
+            QVERIFY(child > 0);
+            QTest::qSleep(delay);
+            ::kill(child, SIGKILL);
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFSIGNALED(status));
+            // The file is one record or the other, whole; at most the temporary file is left.
+            const QByteArray now = readFile(path);
+            QVERIFY2(now == first || now == second, QByteArray::number(delay).constData());
+            for (const QByteArray& name : entriesOf(pathIn(root))) {
+                QVERIFY2(name == "statistiche.dat" || name == "statistiche.dat.tmp",
+                         name.constData());
+            }
+        }
+        QCOMPARE(writeStatsFile(path, StatsCounters()), QString());
+        QCOMPARE(readFile(path), QByteArray(StatsFileSize, '\0'));
+        QCOMPARE(entriesOf(pathIn(root)), QList<QByteArray>{"statistiche.dat"});
+    }
+
+    void removeDeletesOnlyARegularFile_data() {
+        QTest::addColumn<QByteArray>("made");  // what the fixture lays at the path
+        QTest::addColumn<QList<QByteArray>>("startAfter");
+        QTest::addColumn<QList<QByteArray>>("elsewhereAfter");
+        const QList<QByteArray> none;
+        const QList<QByteArray> file{"statistiche.dat"};
+        const QList<QByteArray> target{"target"};
+        QTest::newRow("file") << QByteArray("file") << none << none;
+        QTest::newRow("link to a file") << QByteArray("link to file") << file << none;
+        QTest::newRow("named pipe") << QByteArray("pipe") << file << none;
+        QTest::newRow("link to a pipe") << QByteArray("link to pipe") << file << target;
+        QTest::newRow("folder") << QByteArray("folder") << file << none;
+    }
+    void removeDeletesOnlyARegularFile() {
+        QFETCH(QByteArray, made);
+        QFETCH(QList<QByteArray>, startAfter);
+        QFETCH(QList<QByteArray>, elsewhereAfter);
+        QTemporaryDir start;
+        QTemporaryDir elsewhere;
+        const QByteArray path = statsFilePath(pathIn(start));
+        const QByteArray target = pathIn(elsewhere) + "/target";
+        if (made == "file") QVERIFY(writeFile(path, fileBytes(172)));
+        if (made == "pipe") QVERIFY(::mkfifo(path.constData(), 0600) == 0);
+        if (made == "folder") QVERIFY(::mkdir(path.constData(), 0700) == 0);
+        if (made == "link to file") QVERIFY(writeFile(target, fileBytes(172)));
+        if (made == "link to pipe") QVERIFY(::mkfifo(target.constData(), 0600) == 0);
+        if (made.startsWith("link")) QVERIFY(::symlink(target.constData(), path.constData()) == 0);
+
+        removeStatsFile(path);
+        QCOMPARE(entriesOf(pathIn(start)), startAfter);
+        QCOMPARE(entriesOf(pathIn(elsewhere)), elsewhereAfter);
+        removeStatsFile(QByteArray());
     }
 
     void saveThenLoadGivesTheRecordBack() {
         QTemporaryDir root;
-        startDir = QFile::encodeName(root.path());
+        const QByteArray path = statsFilePath(pathIn(root));
         StatsCounters record;
         record.GamesWon = 3;
         record.GamesLost = INT_MIN;
         record.PlacedTally[7] = -3;
         record.PlacedTally[40] = 3;
-        QCOMPARE(writeStatsFile(statsFilePath(startDir), record), QString());
-        QCOMPARE(QFileInfo(statsFilePath(startDir)).size(), qint64(StatsFileSize));
+        QCOMPARE(writeStatsFile(path, record), QString());
+        QByteArray file = QByteArray::fromHex("03000000") + QByteArray::fromHex("00000080") +
+                          QByteArray(7 * 4, '\0') + QByteArray::fromHex("fdffffff") +
+                          QByteArray(32 * 4, '\0') + QByteArray::fromHex("03000000");
+        QCOMPARE(readFile(path), file);
         StatsCounters loaded;
-        QCOMPARE(readStatsFile(statsFilePath(startDir), loaded), QString());
+        QCOMPARE(readStatsFile(path, loaded), QString());
         QCOMPARE(loaded, record);
+    }
+
+    void emptyPathKeepsNothing() {
+        StatsCounters record = recordSpelledBy(fileBytes(172));
+        QCOMPARE(readStatsFile(QByteArray(), record), QString());
+        QCOMPARE(record, StatsCounters());
+        QCOMPARE(writeStatsFile(QByteArray(), record), QString());
     }
 };
 

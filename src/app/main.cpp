@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 #include "rules/StartDir.h"
+#include "rules/StatsFile.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv) {
     // The statistics live in the folder the program was started in, taken before anything
     // else runs.
     const QByteArray startDir = vo::captureStartDir();
+    vo::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     // Names the desktop entry, so that the desktop shows the game's icon for its windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("veltano-ombrizo"));

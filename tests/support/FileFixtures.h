@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
 #include <csignal>
 
@@ -11,11 +10,14 @@ namespace vo {
 
 // Small helpers for tests that lay out files on disk.
 
-// Creates or replaces the file at `path` with `content`; false if that failed.
-bool writeFile(const QString& path, const QByteArray& content);
+// Paths are the system's bytes, as the game keeps them.
 
-// The whole content of the file at `path`, or an empty array if it cannot be read.
-QByteArray readFile(const QString& path);
+// Creates or overwrites the file at `path` with `content`; false if that failed.
+bool writeFile(const QByteArray& path, const QByteArray& content);
+
+// The whole content of the file at `path`, or an empty array if it cannot be read; a pipe
+// gives what it holds without waiting.
+QByteArray readFile(const QByteArray& path);
 
 // True when the tests run as root, whom file permissions do not stop.
 bool runningAsRoot();

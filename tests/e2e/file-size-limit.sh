@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Closes the game with Esc under a file-size limit of 0 (ulimit -f 0) on a private X server.
+# The save cannot write a byte: the game must show its error box and stay open, rather than
+# die of SIGXFSZ, and must leave the statistics file as it was with nothing beside it.
+#
+#   file-size-limit.sh PROGRAM
+set -euo pipefail
+
+program=$(readlink -f "$1")
+source "$(dirname "$0")/private-x.sh"
+work=$(mktemp -d)
+xvfb_pid='' game_pid=''
+
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap "exit 1" TERM INT
+
+fail() {
+    echo "file-size-limit: $*" >&2
+    exit 1
+}
+
+start_private_x
+
+# Earlier runs: 3 won, 1 lost with 5 placed, 3 with 40 placed.
+start=$work/start
+mkdir "$start"
+printf '\3\0\0\0\1\0\0\0' >"$start/statistiche.dat"
+head -c 20 /dev/zero >>"$start/statistiche.dat"
+printf '\1\0\0\0' >>"$start/statistiche.dat"
+head -c 136 /dev/zero >>"$start/statistiche.dat"
+printf '\3\0\0\0' >>"$start/statistiche.dat"
+cp "$start/statistiche.dat" "$work/before"
+[ "$(stat -c %s "$work/before")" -eq 172 ] || fail "the fixture is not 172 bytes"
+
+(cd "$start" && ulimit -S -f 0 && exec "$program") &
+game_pid=$!
+wait_for_window "$game_pid"
+sleep 0.5
+xdotool key Escape
+
+# The close is refused: a second window, the error box, shows while the game lives on.
+box=''
+for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    box=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" |
+        head -n 1) || true
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+if ! kill -0 "$game_pid" 2>/dev/null; then
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=''
+    fail "the game ended at the close (status $status) instead of reporting the failed save"
+fi
+[ -n "$box" ] || fail "no error box within 10 s of Esc"
+[ "$(xdotool getwindowname "$box")" = "Veltano Ombrizo" ] ||
+    fail "the second window is '$(xdotool getwindowname "$box")', not the game's error box"
+
+# OK dismisses the box; the main window stays.
+xdotool windowfocus "$box" 2>/dev/null || true
+sleep 0.3
+xdotool key Return
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$box" || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$box" &&
+    fail "OK did not dismiss the error box"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended after the error box"
+xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$window" ||
+    fail "the main window closed although its save failed"
+
+cmp -s "$start/statistiche.dat" "$work/before" || fail "the statistics file was changed"
+[ "$(ls -A "$start")" = "statistiche.dat" ] ||
+    fail "the start-up folder holds $(ls -A "$start" | tr '\n' ' ')besides the statistics"
+echo "file-size-limit: passed"
