@@ -174,7 +174,10 @@ private slots:
         // The first letter makes nine and empties the buffer: it opens no block.
         QTest::newRow("the word alone") << "Quorvale" << 1 << "uorvale";
         QTest::newRow("a letter, then the word") << "xQuorvale" << 2 << "";
-        QTest::newRow("a digit starts nothing") << "5" << 1 << "";
+        // Any other character finds the eight letters still there: the finish runs again,
+        // nested, and the buffer is emptied after it.
+        QTest::newRow("a digit runs it again") << "5" << 2 << "";
+        QTest::newRow("a space runs it again") << " " << 2 << "";
     }
 
     void keysTypedDuringTheFinish() {

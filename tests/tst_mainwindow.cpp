@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace vo;
 
 class MainWindowTest : public QObject {
@@ -80,7 +82,15 @@ private slots:
         GameFixture game;
         const auto panels = game.form().statusBar()->findChildren<QLabel*>();
         QCOMPARE(panels.size(), 3);
-        for (QLabel* panel : panels) QCOMPARE(panel->width(), 90);
+        // Side by side from the left edge: the third ends at 270.
+        QList<QRect> places;
+        for (QLabel* panel : panels) places << panel->geometry();
+        std::sort(places.begin(), places.end(),
+                  [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+        for (int panel = 0; panel < 3; ++panel) {
+            QCOMPARE(places[panel].x(), 90 * panel);
+            QCOMPARE(places[panel].width(), 90);
+        }
     }
 
     void menu_data() {

@@ -1,6 +1,7 @@
 // Our layer over Qt: the colour key, the clock, the random source and the pump.
 
 #include "platform/ColorKey.h"
+#include "platform/DesktopOpener.h"
 #include "platform/PictureList.h"
 #include "platform/Pump.h"
 #include "rules/Clock.h"
@@ -16,6 +17,35 @@ class PlatformTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // An address goes to the desktop whole; any other name is a file in the given folder.
+    void shellOpenTellsAddressesFromFiles_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QUrl>("opened");
+        QTest::newRow("web page") << "https://www.example.org/kelbo/"
+                                  << "/games" << QUrl("https://www.example.org/kelbo/");
+        QTest::newRow("mail, blanks and all") << "mailto:kelbo@example.org?subject=a b"
+                                              << "" << QUrl("mailto:kelbo@example.org?subject=a b");
+        QTest::newRow("file in the folder")
+            << "readme.txt"
+            << "/games/vo" << QUrl::fromLocalFile("/games/vo/readme.txt");
+        QTest::newRow("file further down")
+            << "docs/readme.txt"
+            << "/games" << QUrl::fromLocalFile("/games/docs/readme.txt");
+        QTest::newRow("absolute file") << "/usr/share/doc/readme"
+                                       << "/games" << QUrl::fromLocalFile("/usr/share/doc/readme");
+    }
+    void shellOpenTellsAddressesFromFiles() {
+        QFETCH(QString, fileName);
+        QFETCH(QString, folder);
+        QFETCH(QUrl, opened);
+        QList<QUrl> seen;
+        const auto previous = DesktopOpener::setOpener([&seen](const QUrl& url) { seen << url; });
+        ShellOpen(fileName, folder);
+        DesktopOpener::setOpener(previous);
+        QCOMPARE(seen, QList<QUrl>{opened});
+    }
+
     void colorKeyTakesTheBottomLeftColour() {
         QImage picture(3, 2, QImage::Format_RGB32);
         picture.fill(QColor(255, 0, 255));

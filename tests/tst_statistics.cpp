@@ -365,10 +365,14 @@ private slots:
         QCOMPARE(grid->geometry(), QRect(39, 120, 180, 327));
         QCOMPARE(grid->columnCount(), 2);
         QCOMPARE(grid->rowCount(), 41);
-        QCOMPARE(grid->columnWidth(0), 90);
-        QCOMPARE(grid->columnWidth(1), 65);
-        QCOMPARE(grid->rowHeight(0), 16);
-        QCOMPARE(grid->rowHeight(40), 16);
+        // Cells of 90 and 65 by 16 pixels, each with its grid line beside and below it: rows
+        // lie 17 apart and 19 whole rows show.
+        QCOMPARE(grid->columnWidth(0), 91);
+        QCOMPARE(grid->columnWidth(1), 66);
+        QCOMPARE(grid->rowHeight(0), 17);
+        QCOMPARE(grid->rowHeight(40), 17);
+        QCOMPARE(grid->rowViewportPosition(20) - grid->rowViewportPosition(19), 17);
+        QCOMPARE(grid->contentsRect().height() / 17, 19);
         QVERIFY(grid->horizontalHeader()->isHidden());
         QVERIFY(grid->verticalHeader()->isHidden());
         QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);

@@ -124,11 +124,13 @@ void TForm1::buildStatusBar() {
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(StatusBarHeight);
-    for (QLabel*& panel : statusPanels_) {
+    // The panels lie side by side from the left edge, with no gap between them: they are
+    // placed by hand, since the status bar's own layout would space them apart.
+    for (int index = 0; index < int(statusPanels_.size()); ++index) {
+        QLabel*& panel = statusPanels_[index];
         panel = new QLabel(bar);
-        panel->setFixedWidth(StatusPanelWidth);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        bar->addWidget(panel);
+        panel->setGeometry(index * StatusPanelWidth, 0, StatusPanelWidth, StatusBarHeight);
     }
 }
 

@@ -11,10 +11,7 @@ bool isAsciiLetter(char32_t key) {
 }  // namespace
 
 bool collectHiddenKey(std::string& buffer, char32_t key) {
-    // Only a letter can complete the word: a key that is ignored must not start a finish
-    // again while the eight letters of a running one are still in the buffer.
-    if (!isAsciiLetter(key)) return false;
-    buffer.push_back(static_cast<char>(key));
+    if (isAsciiLetter(key)) buffer.push_back(static_cast<char>(key));
     return buffer == HiddenWord;
 }
 

@@ -11,7 +11,8 @@ inline constexpr char HiddenWord[] = "Quorvale";
 constexpr std::string::size_type KeyBlockLength = 8;
 
 // Adds `key` to `buffer` when it is an ASCII letter; any other character changes nothing.
-// Returns whether that letter made the buffer spell the hidden word.
+// Returns whether the buffer now spells the hidden word, whatever the key: while a finish
+// runs the buffer keeps its eight letters, so any character but a letter runs it again.
 bool collectHiddenKey(std::string& buffer, char32_t key);
 
 // Empties a buffer that holds a whole block of letters, so that the next block starts afresh.

@@ -21,6 +21,9 @@ constexpr QSize ClientSize(258, 481);
 constexpr int GridRowHeight = 16;
 constexpr int PlacedColumnWidth = 90;
 constexpr int CountColumnWidth = 65;
+// A cell's height and width leave out its grid line; the grid draws the line inside the
+// section, so each section is one pixel larger.
+constexpr int GridLineWidth = 1;
 
 QString countText(std::int32_t count) {
     return count > 0 ? QStringLiteral("%1 times").arg(count) : QStringLiteral("-");
@@ -47,8 +50,8 @@ TFormStatistiche::TFormStatistiche(const StatsCounters& record, QWidget* parent)
     StringGrid->setGeometry(39, 120, 180, 327);
     StringGrid->horizontalHeader()->hide();
     StringGrid->verticalHeader()->hide();
-    StringGrid->verticalHeader()->setMinimumSectionSize(GridRowHeight);
-    StringGrid->verticalHeader()->setDefaultSectionSize(GridRowHeight);
+    StringGrid->verticalHeader()->setMinimumSectionSize(GridRowHeight + GridLineWidth);
+    StringGrid->verticalHeader()->setDefaultSectionSize(GridRowHeight + GridLineWidth);
     StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid->installEventFilter(this);
 
@@ -82,8 +85,8 @@ QLineEdit* TFormStatistiche::addCountEdit(int left, int top) {
 void TFormStatistiche::FormCreate(const StatsCounters& record) {
     EditVinte->setText(QString::number(record.GamesWon));
     EditPerse->setText(QString::number(record.GamesLost));
-    StringGrid->setColumnWidth(0, PlacedColumnWidth);
-    StringGrid->setColumnWidth(1, CountColumnWidth);
+    StringGrid->setColumnWidth(0, PlacedColumnWidth + GridLineWidth);
+    StringGrid->setColumnWidth(1, CountColumnWidth + GridLineWidth);
     for (int placed = CardCount; placed >= 0; --placed) {
         const int row = CardCount - placed;
         StringGrid->setItem(row, 0, new QTableWidgetItem(QStringLiteral("%1 placed").arg(placed)));
