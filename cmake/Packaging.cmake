@@ -20,7 +20,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME veltano-ombrizo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Kelbo)
-set(CPACK_PACKAGE_CONTACT "Kelbo <kelbo@example.org>")
+set(CPACK_PACKAGE_CONTACT "Kelbo <${VO_MAIL_ADDRESS}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "patience card game with a 40-card Italian-suited deck")
 set(CPACK_PACKAGE_DESCRIPTION
     "A patience card game for one player, played with the forty cards of an\n\

@@ -9,11 +9,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
+# Both builds treat a compiler warning as an error.
 run_suite() {
     local dir=$1
     shift
     rm -rf "$dir"
-    cmake -S . -B "$dir" -G Ninja "$@"
+    cmake -S . -B "$dir" -G Ninja -DVO_WERROR=ON "$@"
     cmake --build "$dir"
     ctest --test-dir "$dir" --output-on-failure
 }

@@ -4,6 +4,7 @@
 #include "platform/ImgView32.h"
 #include "platform/Shapes.h"
 #include "rules/HiddenKeys.h"
+#include "rules/Timings.h"
 #include "support/GameFixture.h"
 #include "table/TImageZund.h"
 
@@ -52,7 +53,7 @@ struct Untouched {
 
 // Counts the frames of the victory animation (its pauses of 1 ms) into `frames`.
 void countFrames(GameFixture& game, int& frames) {
-    game.onPause = [&frames](int ms) { frames += ms == 1; };
+    game.onPause = [&frames](int ms) { frames += ms == FramePauseMs; };
 }
 
 }  // namespace
@@ -189,7 +190,7 @@ private slots:
         game.deal();
         int frames = 0;
         game.onPause = [&](int ms) {
-            if (ms == 1 && ++frames == 10) {
+            if (ms == FramePauseMs && ++frames == 10) {
                 QMetaObject::invokeMethod(
                     &form, [&] { QTest::keyClicks(&form, typed); }, Qt::QueuedConnection);
             }
@@ -204,7 +205,7 @@ private slots:
         TForm1& form = game.form();
         bool typed = false;
         game.onPause = [&](int ms) {
-            if (ms != 75 || typed || !form.table().FindCardSprite(39)) return;
+            if (ms != DealPauseMs || typed || !form.table().FindCardSprite(39)) return;
             for (int suit = 0; suit < 4; ++suit) {
                 if (!form.table().FindCardSprite(suit * 10)) typed = true;
             }
@@ -229,8 +230,8 @@ private slots:
         int typedAt = 0;
         int frames = 0;
         game.onPause = [&](int ms) {
-            frames += ms == 1;
-            if (ms != 75 || typedAt) return;
+            frames += ms == FramePauseMs;
+            if (ms != DealPauseMs || typedAt) return;
             for (int id : {0, 10, 20, 30, 39}) {
                 if (!form.table().FindCardSprite(id)) return;
             }

@@ -4,10 +4,13 @@
 
 #include "platform/ImgView32.h"
 #include "rules/CardId.h"
+#include "rules/Statistics.h"
+#include "rules/Timings.h"
 #include "support/GameFixture.h"
 #include "support/TableLayout.h"
 #include "table/TImageZund.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,7 +20,6 @@ namespace {
 
 constexpr int Games = 100;
 constexpr int KingOfBatons = cardIdOf(3, KingRank);
-constexpr int VictoryFramePause = 1;
 
 // Lays every dealt card but the king of batons on its suit's foundation, in rank order, as if
 // the player had built them there; the king stays on its pile, face up.
@@ -55,7 +57,7 @@ private slots:
             const bool watchToTheEnd = played % 10 == 0;
             int frames = 0;
             game.onPause = [&](int ms) {
-                if (watchToTheEnd || ms != VictoryFramePause || ++frames != 20) return;
+                if (watchToTheEnd || ms != FramePauseMs || ++frames != 20) return;
                 QMetaObject::invokeMethod(
                     &form, [&form] { form.close(); }, Qt::QueuedConnection);
             };
@@ -66,9 +68,11 @@ private slots:
             QVERIFY(!form.isVisible());
         }
         // Each window loaded the file the one before it saved.
-        QCOMPARE(game.record().GamesWon, Games);
-        QCOMPARE(game.record().PlacedTally[40], Games);
-        QCOMPARE(game.record().GamesLost, 0);
+        Statistics saved(QFile::encodeName(startDir.path()));
+        QCOMPARE(saved.LoadStats(), QString());
+        QCOMPARE(saved.StatsRecord.GamesWon, Games);
+        QCOMPARE(saved.StatsRecord.PlacedTally[40], Games);
+        QCOMPARE(saved.StatsRecord.GamesLost, 0);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/ImgView32.h"
 #include "platform/Shapes.h"
+#include "rules/Timings.h"
 #include "support/GameFixture.h"
 #include "support/ReleaseTable.h"
 #include "support/TableLayout.h"
@@ -245,7 +246,7 @@ private slots:
         QPoint whereLeft;
         int interruptions = 0;
         game.onPause = [&](int ms) {
-            if (ms != 10 || interruptions++) return;
+            if (ms != SlidePauseMs || interruptions++) return;
             whereLeft = sliding->pos();
             if (close) {
                 game.form().close();

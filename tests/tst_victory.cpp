@@ -5,6 +5,7 @@
 #include "platform/ImgView32.h"
 #include "platform/Shapes.h"
 #include "rules/Random.h"
+#include "rules/Timings.h"
 #include "rules/VictoryPlan.h"
 #include "support/GameFixture.h"
 #include "support/PlainCards.h"
@@ -44,7 +45,7 @@ public:
         QObject::connect(game.form().ImgView, &ImgView32::bitmapChanged,
                          [this](const QRect& area) { lastArea_ = area; });
         game.onPause = [this](int ms) {
-            if (ms != 1) return;
+            if (ms != FramePauseMs) return;
             frames.push_back({lastArea_, cardShownIn(lastArea_)});
             lastArea_ = QRect();
             if (atFrame) atFrame(int(frames.size()));
