@@ -20,6 +20,8 @@ constexpr std::array<int, 3> EndingSignalNumbers{SIGTERM, SIGHUP, SIGINT};
 int wakeRead = -1;
 int wakeWrite = -1;
 volatile std::sig_atomic_t closeRequested = 0;
+
+// How each signal was handled before, given back when the object goes.
 std::array<struct sigaction, EndingSignalNumbers.size()> previousActions{};
 
 // Async-signal-safe: the first signal wakes the GUI thread through the pipe; one arriving
