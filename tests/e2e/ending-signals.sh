@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Ends the game from outside on a private X server, as a logout or `kill` does:
+# - SIGTERM, SIGHUP and SIGINT each close a dealt game as Esc does: the game is counted as
+#   abandoned with 0 cards placed, the statistics are saved and the game ends with status 0;
+# - SIGTERM with the statistics window open ends the game the same way;
+# - a close refused because the save fails (file-size limit 0) leaves the game running, the
+#   next signal asks again, and a signal while that close is still showing its error ends the
+#   game at once, killed by it.
+#
+#   ending-signals.sh PROGRAM
+set -euo pipefail
+
+program=$(readlink -f "$1")
+source "$(dirname "$0")/private-x.sh"
+work=$(mktemp -d)
+xvfb_pid='' game_pid=''
+
+cleanup() {
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap "exit 1" TERM INT
+
+fail() {
+    echo "ending-signals: $*" >&2
+    exit 1
+}
+
+# Starts the game in folder DIR with the signals' default handling (a background job of a
+# script would otherwise ignore SIGINT), after the shell command PREPARE, and waits for its
+# window.
+start_game() {
+    local dir=$1 prepare=${2:-true}
+    (cd "$dir" && eval "$prepare" && exec env --default-signal=TERM,HUP,INT "$program") &
+    game_pid=$!
+    wait_for_window "$game_pid"
+    sleep 0.5
+}
+
+# Deals a game with F2 and lets the deal lay out its forty cards.
+deal() {
+    xdotool key F2
+    sleep 5
+}
+
+# Waits up to 10 s for the game to end and leaves its exit status in `status`.
+wait_for_end() {
+    for _ in $(seq 100); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "$1: the game did not end within 10 s"
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=''
+}
+
+# Waits up to 10 s for a window of the game other than its main one and leaves it in `box`.
+wait_for_second_window() {
+    box=''
+    for _ in $(seq 100); do
+        box=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" |
+            head -n 1) || true
+        [ -n "$box" ] && return 0
+        kill -0 "$game_pid" 2>/dev/null || fail "$1: the game ended instead of showing a window"
+        sleep 0.1
+    done
+    fail "$1: no second window within 10 s"
+}
+
+# The statistics file of folder DIR holds one game abandoned with 0 cards placed, nothing else.
+expect_one_abandoned() {
+    local file=$1/statistiche.dat
+    [ -f "$file" ] || fail "$2: no statistics file"
+    [ "$(stat -c %s "$file")" -eq 172 ] || fail "$2: the statistics file is not 172 bytes"
+    local expected
+    expected=$(printf '00000000 01000000 01000000'; for _ in $(seq 40); do printf ' 00000000'; done)
+    local actual
+    actual=$(od -An -v -tx1 -w4 "$file" | tr -d ' ' | tr '\n' ' ' | sed 's/ $//')
+    [ "$actual" = "$expected" ] || fail "$2: the statistics file holds $actual"
+}
+
+start_private_x
+
+for signal in TERM HUP INT; do
+    dir=$work/$signal
+    mkdir "$dir"
+    start_game "$dir"
+    deal
+    kill -s "$signal" "$game_pid"
+    wait_for_end "SIG$signal"
+    [ "$status" -eq 0 ] || fail "SIG$signal: the game ended with status $status"
+    expect_one_abandoned "$dir" "SIG$signal"
+done
+
+# From inside the modal statistics window.
+dir=$work/dialog
+mkdir "$dir"
+start_game "$dir"
+deal
+xdotool key F3
+wait_for_second_window "statistics window"
+kill -s TERM "$game_pid"
+wait_for_end "statistics window"
+[ "$status" -eq 0 ] || fail "statistics window: the game ended with status $status"
+expect_one_abandoned "$dir" "statistics window"
+
+# A save that cannot write a byte refuses the close, as it does for Esc.
+dir=$work/refused
+mkdir "$dir"
+head -c 172 /dev/zero >"$dir/statistiche.dat"
+start_game "$dir" "ulimit -S -f 0"
+kill -s TERM "$game_pid"
+wait_for_second_window "refused close"
+xdotool windowfocus "$box" 2>/dev/null || true
+sleep 0.3
+xdotool key Return
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$box" || break
+    sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null || fail "refused close: the game ended after its failed save"
+xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$window" ||
+    fail "refused close: the main window closed although its save failed"
+# The next signal asks again; one more while that close shows its error ends the game.
+kill -s TERM "$game_pid"
+wait_for_second_window "second close"
+kill -s TERM "$game_pid"
+wait_for_end "signal during a close"
+[ "$status" -eq $((128 + 15)) ] ||
+    fail "signal during a close: the game ended with status $status, not killed by SIGTERM"
+cmp -s "$dir/statistiche.dat" <(head -c 172 /dev/zero) ||
+    fail "refused close: the statistics file was changed"
+echo "ending-signals: passed"
