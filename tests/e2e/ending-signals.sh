@@ -12,23 +12,6 @@ set -euo pipefail
 
 program=$(readlink -f "$1")
 source "$(dirname "$0")/private-x.sh"
-work=$(mktemp -d)
-xvfb_pid='' game_pid=''
-
-cleanup() {
-    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap "exit 1" TERM INT
-
-fail() {
-    echo "ending-signals: $*" >&2
-    exit 1
-}
-
 # Starts the game in folder DIR with the signals' default handling (a background job of a
 # script would otherwise ignore SIGINT), after the shell command PREPARE, and waits for its
 # window.

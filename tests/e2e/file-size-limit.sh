@@ -8,23 +8,6 @@ set -euo pipefail
 
 program=$(readlink -f "$1")
 source "$(dirname "$0")/private-x.sh"
-work=$(mktemp -d)
-xvfb_pid='' game_pid=''
-
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap "exit 1" TERM INT
-
-fail() {
-    echo "file-size-limit: $*" >&2
-    exit 1
-}
-
 start_private_x
 
 # Earlier runs: 3 won, 1 lost with 5 placed, 3 with 40 placed.

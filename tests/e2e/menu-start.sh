@@ -11,23 +11,6 @@ prefix=$(readlink -f "$1")
 source "$(dirname "$0")/private-x.sh"
 entry=$prefix/share/applications/veltano-ombrizo.desktop
 program=$prefix/bin/veltano-ombrizo
-work=$(mktemp -d)
-xvfb_pid='' game_pid=''
-
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap "exit 1" TERM INT
-
-fail() {
-    echo "menu-start: $*" >&2
-    exit 1
-}
-
 start_private_x
 
 # The process that runs the installed program: gio starts it, so it is not our child.

@@ -11,18 +11,6 @@ set -euo pipefail
 program=$(readlink -f "$1")
 reporter=$(readlink -f "$2")
 source "$(dirname "$0")/private-x.sh"
-work=$(mktemp -d)
-xvfb_pid='' game_pid=''
-
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap "exit 1" TERM INT
-
 fail() {
     echo "play-through: $*" >&2
     [ -f "$work/screen.png" ] && cp "$work/screen.png" "${TMPDIR:-/tmp}/play-through-failed.png" &&

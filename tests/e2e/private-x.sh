@@ -1,6 +1,23 @@
-# A private X server for the end-to-end scripts, which source this file. They define
-# `fail MESSAGE` (which ends the script) and a scratch folder `work`, and end the server
-# (`xvfb_pid`) on their way out.
+# A private X server for the end-to-end scripts, which source this file: it gives them a
+# scratch folder `work`, `fail MESSAGE` (which ends the script; a script may define its own)
+# and, on their way out, ends the game (`game_pid`) and the server and removes the folder.
+
+work=$(mktemp -d)
+xvfb_pid='' game_pid=''
+
+cleanup() {
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap "exit 1" TERM INT
+
+fail() {
+    echo "$(basename "$0" .sh): $*" >&2
+    exit 1
+}
 
 # Starts Xvfb on the first free display and waits until it answers; Qt is left to pick its
 # X platform and gets a private runtime folder, without which it warns at every start.
