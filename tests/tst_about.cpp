@@ -79,7 +79,7 @@ private slots:
     }
 
     // Every component at its place, with its text, and sized so that its text shows whole:
-    // labels are at least their original size and grow when our font is wider.
+    // labels are at least the size the layout gives them and grow when the font is wider.
     void components_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
@@ -184,12 +184,12 @@ private slots:
         QCOMPARE(logo->cursor().shape(), Qt::PointingHandCursor);
         // The 50 x 51 logo is stretched into its 34 x 34 place.
         QVERIFY(logo->hasScaledContents());
-        const QImage original(makerLogoPath());
-        QCOMPARE(original.size(), QSize(50, 51));
+        const QImage picture(makerLogoPath());
+        QCOMPARE(picture.size(), QSize(50, 51));
         const QImage shown = logo->grab().toImage();
         QCOMPARE(shown.size(), QSize(34, 34));
         const QImage stretched =
-            original.scaled(34, 34, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            picture.scaled(34, 34, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         for (QPoint at : {QPoint(17, 17), QPoint(5, 5), QPoint(28, 20)}) {
             const QColor a = shown.pixelColor(at), b = stretched.pixelColor(at);
             QVERIFY(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
