@@ -1,25 +1,44 @@
 // Random input on the whole game: presses, moves, releases and clicks with any button on
 // cards and cloth, new games, dialogs, letters and close attempts, also from inside the
-// game's own loops. After every event the table must still make sense. The seed is printed;
-// VO_SOAK_SEED replays a run, VO_SOAK_EVENTS sets its length.
+// game's own loops, mixed with a player who knows the rules and plays games to their win.
+// After every event the table must still make sense, and every card a release gives a new
+// home must lie there as the move rules allow. The seed is printed; VO_SOAK_SEED replays a
+// run, VO_SOAK_EVENTS sets its length.
 
 #include "platform/ImgView32.h"
 #include "platform/Shapes.h"
+#include "rules/CardId.h"
+#include "rules/Clock.h"
 #include "rules/Progress.h"
+#include "rules/TableGeometry.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/TableLayout.h"
 #include "table/TImageZund.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 
 using namespace vo;
 
 namespace {
+
+// Share of the player's turns that go to the player who plays by the rules.
+constexpr double LegalPlayerShare = 0.7;
+constexpr double MillisecondsPerDay = 24 * 60 * 60 * 1000;
+// A run wins at least one game in this many events (runs of 20,000 won 10 to 21).
+constexpr int LeastEventsPerWin = 6000;
+
+bool isFoundation(Point home) {
+    return std::find(AceSlots.begin(), AceSlots.end(), home) != AceSlots.end();
+}
 
 bool isRestingPlace(Point home) {
     for (Point slot : AceSlots)
@@ -42,6 +61,8 @@ int environmentNumber(const char* name, int fallback) {
 class Soak {
 public:
     explicit Soak(std::uint32_t seed) : random_(seed) {
+        // Time passes between the player's turns, so that every new game is another deal.
+        Clock::setSource([this] { return clock_; });
         game_.onPause = [this](int) {
             // Now and then the player acts while a deal, a slide or the animation runs.
             if (depth_ < 2 && chance(0.02)) {
@@ -50,12 +71,17 @@ public:
                 --depth_;
             }
         };
+        QObject::connect(&game_.table(), &CardTable::gameWon, &form(), [this] { ++wins_; });
     }
 
     TForm1& form() { return game_.form(); }
     GameFixture& fixture() { return game_; }
+    int wins() const { return wins_; }
 
+    // One turn of the player: a legal move now and then, random input otherwise.
     void step() {
+        clock_ += (1 + below(1000)) / MillisecondsPerDay;
+        if (chance(LegalPlayerShare) && playByTheRules()) return;
         const int roll = below(1000);
         if (roll < 250) {
             press();
@@ -158,7 +184,8 @@ private:
         const Qt::MouseButton button = anyButton();
         if (held_ & button) return;
         QPointer<QWidget> target = receiverAt(cursor_);
-        if (held_ == Qt::NoButton) grabber_ = target;
+        // The grab goes to the widget pressed first, or to this one when that was destroyed.
+        if (!grabber_) grabber_ = target;
         held_ |= button;
         QTest::mousePress(target, button, Qt::NoModifier, target->mapFromGlobal(cursor_));
     }
@@ -178,8 +205,58 @@ private:
         QPointer<QWidget> target = receiverAt(cursor_);
         held_ &= ~button;
         if (held_ == Qt::NoButton) grabber_ = nullptr;
-        if (target)
+        if (!target) return;
+        const auto send = [&] {
             QTest::mouseRelease(target, button, Qt::NoModifier, target->mapFromGlobal(cursor_));
+        };
+        if (auto* card = qobject_cast<TImageZund*>(target.data())) {
+            releaseChecked(card, send);
+        } else {
+            send();
+        }
+    }
+
+    // Runs `sendRelease`, the release of a press on `card`; when it gives the card a new home,
+    // the card must lie there by the move rules. A table the hidden word finished holds aces
+    // put on their slots outside the rules, so its drops are not judged.
+    template <typename SendRelease>
+    void releaseChecked(TImageZund* card, SendRelease&& sendRelease) {
+        QPointer<TImageZund> alive(card);
+        const unsigned int table = game_.table().tableGeneration();
+        const Point homeBefore{card->HomeX, card->HomeY};
+        sendRelease();
+        if (!alive || game_.table().tableGeneration() != table || finishedTable_ == table) return;
+        if (Point{alive->HomeX, alive->HomeY} != homeBefore) checkMoveRules(*alive);
+    }
+
+    // Where `card` rests it lies on the card of its home just below it: on a pile the card of
+    // its suit one rank higher; on a foundation its suit's card one rank lower, or nothing for
+    // an ace.
+    void checkMoveRules(const TImageZund& card) {
+        const Point home{card.HomeX, card.HomeY};
+        const TImageZund* under = nullptr;
+        for (const TImageZund* other : game_.cards()) {
+            if (other != &card && Point{other->HomeX, other->HomeY} == home &&
+                other->Layer < card.Layer && (!under || other->Layer > under->Layer))
+                under = other;
+        }
+        const int suit = suitOf(card.CardId);
+        const int rank = rankOf(card.CardId);
+        const bool onFoundation = isFoundation(home);
+        bool legal;
+        if (!under) {
+            legal = onFoundation && rank == 0;
+        } else {
+            const int rankStep = onFoundation ? -1 : 1;
+            legal = suitOf(under->CardId) == suit && rankOf(under->CardId) == rank + rankStep;
+        }
+        QVERIFY2(legal, qPrintable(QStringLiteral("card %1 dropped on %2 (%3, %4) over %5")
+                                       .arg(card.CardId)
+                                       .arg(onFoundation ? "a foundation" : "a pile")
+                                       .arg(home.x)
+                                       .arg(home.y)
+                                       .arg(under ? QString::number(under->CardId)
+                                                  : QStringLiteral("nothing"))));
     }
 
     // A drag with a purpose: a card lifted and dropped near a foundation or a pile.
@@ -199,8 +276,84 @@ private:
         release();
     }
 
+    // A move the rules allow, played with the mouse: an ace to a free slot or a card onto its
+    // foundation first, then a face-down card turned, then a card that lies on another put
+    // onto its pile card one rank higher, the highest rank first (so that a card moves on
+    // before a lower one covers it). A table with no such move left, or none at all, gets a
+    // new deal. False when the table takes no move now (a deal runs, a button is held).
+    bool playByTheRules() {
+        if (held_ != Qt::NoButton || game_.table().DealRunning()) return false;
+        struct Move {
+            int cardId;
+            std::optional<Point> dropAt;  // none: the card is turned by a click
+        };
+        const TableCards cards = game_.table().TableSnapshot();
+        std::vector<Move> toFoundation;
+        std::vector<Move> turns;
+        std::optional<Move> ontoPile;
+        // A card at rest on the tableau with nothing on it.
+        const auto uncovered = [&](const TableCard& card) {
+            return card.position == card.home && !isFoundation(card.home) &&
+                   !isCoveredAt(cards, card.home, card.layer);
+        };
+        const auto liesOnAnother = [&](const TableCard& card) {
+            return std::any_of(cards.begin(), cards.end(), [&](const TableCard& other) {
+                return IsNear(other.position, card.home) && other.layer < card.layer;
+            });
+        };
+        for (const TableCard& card : cards) {
+            if (!uncovered(card)) continue;
+            if (card.faceDown) {
+                turns.push_back({card.cardId, std::nullopt});
+                continue;
+            }
+            for (Point slot : AceSlots) {
+                const std::optional<TableCard> top = topAt(cards, slot);
+                const bool fits = top ? !top->faceDown && sameSuit(top->cardId, card.cardId) &&
+                                            rankOf(top->cardId) + 1 == rankOf(card.cardId)
+                                      : isAce(card.cardId);
+                if (fits) toFoundation.push_back({card.cardId, slot});
+            }
+            if (!liesOnAnother(card) ||
+                (ontoPile && rankOf(ontoPile->cardId) > rankOf(card.cardId)))
+                continue;
+            for (const TableCard& higher : cards) {
+                if (uncovered(higher) && !higher.faceDown && sameSuit(higher.cardId, card.cardId) &&
+                    rankOf(higher.cardId) == rankOf(card.cardId) + 1)
+                    ontoPile = Move{card.cardId, higher.home};
+            }
+        }
+        std::vector<Move> moves = toFoundation.empty() ? turns : toFoundation;
+        if (moves.empty() && ontoPile) moves.push_back(*ontoPile);
+        if (moves.empty()) {
+            // The help window may lie in front: the player comes back to the game first.
+            if (QApplication::activeWindow() != &form()) {
+                form().activateWindow();
+                QCoreApplication::processEvents();
+            }
+            QTest::keyClick(&form(), Qt::Key_F2);
+            return true;
+        }
+        const Move move = moves[size_t(below(int(moves.size())))];
+        TImageZund* card = game_.table().FindCardSprite(move.cardId);
+        const Qt::MouseButton button = anyButton();
+        releaseChecked(
+            card, [&] { move.dropAt ? dragCard(card, *move.dropAt, button) : clickCard(card); });
+        return true;
+    }
+
+    // The top card resting at `home`, if any.
+    static std::optional<TableCard> topAt(const TableCards& cards, Point home) {
+        std::optional<TableCard> top;
+        for (const TableCard& card : cards) {
+            if (card.home == home && (!top || card.layer > top->layer)) top = card;
+        }
+        return top;
+    }
+
     // The hidden word, typed where a block of eight letters begins.
     void typeTheHiddenWord() {
+        finishedTable_ = game_.table().tableGeneration();
         QTest::keyClicks(&form(),
                          QString(int(8 - game_.victory().KeyBuffer.size()) % 8, QChar('x')));
         QTest::keyClicks(&form(), QStringLiteral("Quorvale"));
@@ -225,6 +378,7 @@ private:
         }
     }
 
+    double clock_ = GameFixture::fixedNow();  // outlives the window, which reads it to the end
     GameFixture game_;
     // Any dialog is answered at once: Return takes its default button, Esc its other one.
     ModalAnswerer dialogs_{[this](QWidget* dialog) {
@@ -233,6 +387,8 @@ private:
     }};
     std::mt19937 random_;
     int depth_ = 0;
+    int wins_ = 0;
+    std::optional<unsigned int> finishedTable_;  // the table the hidden word last finished
     QPoint cursor_;
     Qt::MouseButtons held_;
     QPointer<QWidget> grabber_;
@@ -251,18 +407,25 @@ private slots:
         soak.form().Nuovapartita1Click();
         const unsigned int firstTable = soak.fixture().table().tableGeneration();
         int mostPlaced = 0;
+        QObject::connect(&soak.fixture().table(), &CardTable::progressChanged, &soak.form(),
+                         [&](int placed) { mostPlaced = std::max(mostPlaced, placed); });
         for (qint64 event = 0; event < events; ++event) {
             soak.step();
             soak.checkTable(event);
-            mostPlaced = std::max(mostPlaced, soak.fixture().state().PlacedCount);
             if (QTest::currentTestFailed()) {
                 qWarning("failed at event %lld of seed %u", event, seed);
                 return;
             }
         }
-        // How far the run got, so that a run that never reached the table shows.
-        qInfo("%u tables dealt, at most %d cards placed",
-              soak.fixture().table().tableGeneration() - firstTable, mostPlaced);
+        // How far the run got: games played to their win, and so through the victory.
+        qInfo("soak seed %u: %u tables dealt, %d wins, at most %d cards placed", seed,
+              soak.fixture().table().tableGeneration() - firstTable, soak.wins(), mostPlaced);
+        const int leastWins = events / LeastEventsPerWin;
+        QVERIFY2(soak.wins() >= leastWins,
+                 qPrintable(QStringLiteral("%1 wins, expected at least %2 in %3 events")
+                                .arg(soak.wins())
+                                .arg(leastWins)
+                                .arg(events)));
     }
 };
 
