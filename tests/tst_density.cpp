@@ -9,11 +9,14 @@
 #include "rules/CardId.h"
 #include "rules/TableGeometry.h"
 #include "support/GameFixture.h"
+#include "support/KeyFringe.h"
 #include "table/TImageZund.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+
+#include <cmath>
 
 using namespace vo;
 
@@ -27,11 +30,6 @@ qreal askedRatio() {
 }
 
 bool isWholeRatio(qreal ratio) { return ratio == std::floor(ratio); }
-
-// Fuchsia, or fuchsia mixed into an edge: red and blue well above green.
-bool isPinkish(QRgb pixel) {
-    return qAlpha(pixel) != 0 && qRed(pixel) > 150 && qBlue(pixel) > 150 && qGreen(pixel) < 100;
-}
 
 // The artwork file of `path` (":/cards/card07.png") drawn at `density`, its surround keyed.
 QImage keyedArtwork(const QString& path, int density) {
@@ -68,18 +66,7 @@ void compareOpaquePixels(const QImage& shown, QPoint at, const QImage& artwork) 
     QVERIFY(compared > 0);
 }
 
-void verifyNothingPinkish(const QImage& shown) {
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            if (isPinkish(shown.pixel(x, y))) {
-                QFAIL(qPrintable(QStringLiteral("pinkish pixel %1 at %2, %3")
-                                     .arg(shown.pixel(x, y), 8, 16)
-                                     .arg(x)
-                                     .arg(y)));
-            }
-        }
-    }
-}
+void verifyNothingPinkish(const QImage& shown) { QCOMPARE(pinkishPixels(shown), 0); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/Pump.h"
 #include "rules/Clock.h"
 #include "rules/Random.h"
+#include "support/KeyFringe.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -168,19 +169,19 @@ private slots:
             withColorKey(dense, ratio).convertToFormat(QImage::Format_ARGB32);  // straight alpha
         QCOMPARE(keyed.size(), QSize(qRound(57 * ratio), qRound(103 * ratio)));
         QCOMPARE(keyed.devicePixelRatio(), ratio);
+        QCOMPARE(pinkishPixels(keyed), 0);
         int partlyTransparent = 0;
         for (int y = 0; y < keyed.height(); ++y) {
             for (int x = 0; x < keyed.width(); ++x) {
-                const QRgb pixel = keyed.pixel(x, y);
-                if (qAlpha(pixel) == 0) continue;
-                partlyTransparent += qAlpha(pixel) < 255;
-                // Fuchsia mixed into an edge would lift red and blue well above green.
-                QVERIFY2(!(qRed(pixel) > 150 && qBlue(pixel) > 150 && qGreen(pixel) < 100),
-                         qPrintable(QStringLiteral("pinkish pixel at %1, %2").arg(x).arg(y)));
+                const int alpha = qAlpha(keyed.pixel(x, y));
+                partlyTransparent += alpha > 0 && alpha < 255;
             }
         }
         // The rounded corners were scaled smoothly: their edge is soft, not cut.
         QVERIFY(partlyTransparent > 0);
+        // Scaled before keying, the same picture shows the fringe that keying first avoids.
+        QVERIFY(pinkishPixels(withColorKey(dense.scaled(keyed.size(), Qt::IgnoreAspectRatio,
+                                                        Qt::SmoothTransformation))) > 0);
         QCOMPARE(qAlpha(keyed.pixel(0, 0)), 0);
     }
 
