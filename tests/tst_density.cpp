@@ -2,9 +2,12 @@
 // one picture pixel to one device pixel, and no fuchsia at the cards' edges where a fractional
 // ratio scales them. CTest runs this at 1x, 2x and 1.5x (QT_SCALE_FACTOR).
 
+#include "about/TFormAbout.h"
+#include "look/Artwork.h"
 #include "look/TableLook.h"
 #include "platform/ColorKey.h"
 #include "platform/ImgView32.h"
+#include "platform/PictureList.h"
 #include "platform/Shapes.h"
 #include "rules/CardId.h"
 #include "rules/TableGeometry.h"
@@ -13,6 +16,7 @@
 #include "table/TImageZund.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 
@@ -33,10 +37,7 @@ bool isWholeRatio(qreal ratio) { return ratio == std::floor(ratio); }
 
 // The artwork file of `path` (":/cards/card07.png") drawn at `density`, its surround keyed.
 QImage keyedArtwork(const QString& path, int density) {
-    QString file = path;
-    if (density > 1)
-        file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(density));
-    const QImage picture(file);
+    const QImage picture(PictureList::pathAtDensity(path, density));
     return withColorKey(picture).convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -149,6 +150,17 @@ private slots:
             QCOMPARE(shown.pixel(outline.left() * density + x, y), OutlineGreen.rgb());
         }
         QCOMPARE(shown.pixel((outline.left() + OutlinePenWidth) * density, y), TableGreen.rgb());
+    }
+
+    void theAboutDialogShowsThePicturesDrawnForTheScreen() {
+        GameFixture game;
+        TFormAbout about(QStringLiteral("Veltano Ombrizo"), &game.form());
+        const int density = PictureList::densityFor(askedRatio());
+        const QPixmap shown = about.findChild<QLabel*>(QStringLiteral("ImageProduct"))->pixmap();
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
+        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+                 QImage(PictureList::pathAtDensity(productPicturePath(), density))
+                     .convertToFormat(QImage::Format_ARGB32));
     }
 
     // Forty flights leave trails of scaled cards: none of them shows fuchsia at its corners.

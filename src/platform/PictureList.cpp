@@ -19,18 +19,18 @@ QImage fitted(const QImage& loaded, QSize size) {
     return picture;
 }
 
-// ":/cards/card00.png" drawn at `density`: ":/cards/card00@2x.png".
-QString densePath(const QString& path, int density) {
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    const QString suffix = QStringLiteral("@%1x").arg(density);
-    return dot < 0 ? path + suffix : path.left(dot) + suffix + path.mid(dot);
-}
-
 }  // namespace
 
 PictureList::PictureList(QSize imageSize, QStringList paths)
     : size_(imageSize), paths_(std::move(paths)) {
     for (std::vector<QImage>& set : images_) set.resize(static_cast<size_t>(paths_.size()));
+}
+
+QString PictureList::pathAtDensity(const QString& path, int density) {
+    if (density == 1) return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = QStringLiteral("@%1x").arg(density);
+    return dot < 0 ? path + suffix : path.left(dot) + suffix + path.mid(dot);
 }
 
 int PictureList::densityFor(qreal devicePixelRatio) {
@@ -47,7 +47,7 @@ QImage PictureList::image(int index, qreal devicePixelRatio) const {
         cached = fitted(QImage(paths_[index]), size_);
         return cached;
     }
-    const QImage dense(densePath(paths_[index], density));
+    const QImage dense(pathAtDensity(paths_[index], density));
     cached = dense.isNull() ? image(index).scaled(size_ * density) : fitted(dense, size_ * density);
     cached.setDevicePixelRatio(density);
     return cached;

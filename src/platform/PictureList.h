@@ -24,6 +24,9 @@ public:
     // up at a fractional ratio.
     static int densityFor(qreal devicePixelRatio);
 
+    // Where the picture at `path` drawn at `density` lies: ":/a/b.png" at 2 is ":/a/b@2x.png".
+    static QString pathAtDensity(const QString& path, int density);
+
     // Picture `index` drawn for a screen of `devicePixelRatio`: the set of densityFor(ratio),
     // with that devicePixelRatio, so that its logical size is the list's size. A dense
     // picture missing from the resources is the 1x one enlarged pixel by pixel. Outside
