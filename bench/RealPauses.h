@@ -3,7 +3,6 @@
 #include "platform/Pump.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 
 // What one of the game's loops cost with its real pauses: the wall time, the pauses it asked
 // for (its floor) and the time those pauses actually slept.
@@ -21,7 +20,7 @@ PausedRun timeWithRealPauses(Loop loop) {
         run.floorMs += ms;
         QElapsedTimer asleep;
         asleep.start();
-        QThread::msleep(static_cast<unsigned long>(ms));
+        vo::Pump::realSleep(ms);
         run.asleepMs += double(asleep.nsecsElapsed()) / 1e6;
     });
     QElapsedTimer wall;

@@ -2,7 +2,8 @@
 // DISPLAY (bench/report.sh starts an Xvfb for it). Each launch is timed from fork until the
 // X server maps the program's top-level window; the program then runs on for a settling
 // second, so that its peak resident memory covers the whole start-up, and is ended with
-// SIGTERM. The two programs take turns, one uncounted launch each first.
+// SIGTERM. The two programs take turns, one uncounted launch each first; all of it once at
+// 1x and once on a 2x screen (QT_SCALE_FACTOR=2), where the game draws its dense pictures.
 //
 //   bench_startup [launches of each program, default 15]
 
@@ -66,7 +67,8 @@ void discardEvents(xcb_connection_t* x) {
     while (xcb_generic_event_t* event = xcb_poll_for_event(x)) std::free(event);
 }
 
-Launch launch(xcb_connection_t* x, const char* program) {
+// Runs `program` on a screen of `scale` (a QT_SCALE_FACTOR).
+Launch launch(xcb_connection_t* x, const char* program, const char* scale) {
     discardEvents(x);
     const SteadyClock::time_point start = SteadyClock::now();
     const pid_t pid = fork();
@@ -75,6 +77,7 @@ Launch launch(xcb_connection_t* x, const char* program) {
         std::exit(1);
     }
     if (pid == 0) {
+        setenv("QT_SCALE_FACTOR", scale, 1);
         execl(program, program, static_cast<char*>(nullptr));
         std::perror(program);
         _exit(127);
@@ -101,9 +104,9 @@ void record(Launches& into, const Launch& one) {
 
 void printSpread(const char* name, const Launches& l) {
     std::printf(
-        "%-12s mapped after %6.1f ms (%.1f to %.1f), peak memory %5.1f MiB (%.1f to %.1f)\n", name,
-        median(l.mappedMs), percentile(l.mappedMs, 0), percentile(l.mappedMs, 1), median(l.peakMiB),
-        percentile(l.peakMiB, 0), percentile(l.peakMiB, 1));
+        "  %-12s mapped after %6.1f ms (%.1f to %.1f), peak memory %5.1f MiB (%.1f to %.1f)\n",
+        name, median(l.mappedMs), percentile(l.mappedMs, 0), percentile(l.mappedMs, 1),
+        median(l.peakMiB), percentile(l.peakMiB, 0), percentile(l.peakMiB, 1));
 }
 
 }  // namespace
@@ -127,31 +130,42 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    launch(x, VO_GAME_PROGRAM);
-    launch(x, VO_BARE_WINDOW_PROGRAM);
-    Launches game;
-    Launches bare;
-    for (int i = 0; i < count; ++i) {
-        record(game, launch(x, VO_GAME_PROGRAM));
-        record(bare, launch(x, VO_BARE_WINDOW_PROGRAM));
+    // The aim for memory grows with the screen: the window's buffers hold four times the
+    // pixels at 2x, and so do the pictures decoded.
+    struct Screen {
+        const char* scale;
+        double aimMiB;
+    };
+    for (const Screen screen : {Screen{"1", 8.0}, Screen{"2", 16.0}}) {
+        launch(x, VO_GAME_PROGRAM, screen.scale);
+        launch(x, VO_BARE_WINDOW_PROGRAM, screen.scale);
+        Launches game;
+        Launches bare;
+        for (int i = 0; i < count; ++i) {
+            record(game, launch(x, VO_GAME_PROGRAM, screen.scale));
+            record(bare, launch(x, VO_BARE_WINDOW_PROGRAM, screen.scale));
+        }
+        std::printf(
+            "start-up on the X server at %sx, %d launches each, medians (fastest to slowest)\n",
+            screen.scale, count);
+        printSpread("game", game);
+        printSpread("bare window", bare);
+        const double mappedRatio = median(game.mappedMs) / median(bare.mappedMs);
+        const double extraMiB = median(game.peakMiB) - median(bare.peakMiB);
+        printReportRow(formatted("Start-up until the window is mapped (Xvfb, %sx, median of %d)",
+                                 screen.scale, count),
+                       formatted("%.1f ms", median(game.mappedMs)),
+                       formatted("bare window %.1f ms: %.2fx", median(bare.mappedMs), mappedRatio),
+                       "within 1.5x the bare window", yesNo(mappedRatio <= 1.5));
+        printReportRow(formatted("Peak memory, start-up and 1 s settled (max RSS, %sx, median "
+                                 "of %d)",
+                                 screen.scale, count),
+                       formatted("%.1f MiB", median(game.peakMiB)),
+                       formatted("bare window %.1f MiB: %+.1f MiB", median(bare.peakMiB), extraMiB),
+                       formatted("within %.0f MiB of the bare window", screen.aimMiB),
+                       yesNo(extraMiB <= screen.aimMiB));
     }
     rmdir(folder);
     xcb_disconnect(x);
-
-    std::printf("start-up on the X server, %d launches each, medians (fastest to slowest)\n",
-                count);
-    printSpread("game", game);
-    printSpread("bare window", bare);
-    const double mappedRatio = median(game.mappedMs) / median(bare.mappedMs);
-    const double extraMiB = median(game.peakMiB) - median(bare.peakMiB);
-    printReportRow(formatted("Start-up until the window is mapped (Xvfb, median of %d)", count),
-                   formatted("%.1f ms", median(game.mappedMs)),
-                   formatted("bare window %.1f ms: %.2fx", median(bare.mappedMs), mappedRatio),
-                   "within 1.5x the bare window", yesNo(mappedRatio <= 1.5));
-    printReportRow(
-        formatted("Peak memory, start-up and 1 s settled (max RSS, median of %d)", count),
-        formatted("%.1f MiB", median(game.peakMiB)),
-        formatted("bare window %.1f MiB: %+.1f MiB", median(bare.peakMiB), extraMiB),
-        "within 8 MiB of the bare window", yesNo(extraMiB <= 8.0));
     return 0;
 }

@@ -1,6 +1,8 @@
 // Figures of the victory animation: the work of one frame (the blended draw of a card and
 // the repaint it causes) without the pause, and the wall time of a whole forty-card run
-// against the sum of its pauses. Runs offscreen unless told otherwise.
+// against the sum of its pauses. Runs offscreen unless told otherwise; bench/report.sh runs
+// it at 1x and again on a 2x screen (QT_SCALE_FACTOR=2), where the view draws four times the
+// pixels.
 //
 //   bench_victory [whole runs, default 3]
 
@@ -19,10 +21,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
+#include <QScreen>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace vo;
@@ -48,25 +52,35 @@ protected:
     }
 };
 
+// "offscreen, 2x": where the figures were taken.
+std::string screenText() {
+    return formatted("%s, %gx", qPrintable(QGuiApplication::platformName()),
+                     QGuiApplication::primaryScreen()->devicePixelRatio());
+}
+
 void dealQuickly(TForm1& form) {
     const Pump::Sleeper previous = Pump::setSleeper([](int) {});
     form.Nuovapartita1Click();
     Pump::setSleeper(previous);
 }
 
-// The blended draw alone: a card onto the view's bitmap, the way a flight moves it.
+// The blended draw alone: a card onto the view's bitmap, the way a flight moves it, at the
+// screen's density.
 void benchBlendedDraw(TForm1& form) {
+    const qreal ratio = form.devicePixelRatioF();
     Bitmap32 target;
-    target.setSize(594, 540);
+    target.setSize(qRound(594 * ratio), qRound(540 * ratio));
     target.clear(0x00008000);
     Bitmap32 card;
-    card.assignKeyed(form.ImageList.image(9));
+    card.assignKeyed(form.ImageList.image(9, ratio), ratio);
     card.setDrawMode(DrawMode::Blend);
     constexpr int Draws = 200000;
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < Draws; ++i) card.drawTo(target, 51 + (i * 3) % 540, (i * 7) % 440);
-    std::printf("blended draw of a 57 x 103 card:        %8.2f us\n",
+    for (int i = 0; i < Draws; ++i) {
+        card.drawTo(target, qRound((51 + (i * 3) % 540) * ratio), qRound((i * 7) % 440 * ratio));
+    }
+    std::printf("blended draw of a %d x %d card:        %8.2f us\n", card.width(), card.height(),
                 double(timer.nsecsElapsed()) / Draws / 1000.0);
 }
 
@@ -102,10 +116,11 @@ void benchFrameWork(TForm1& form) {
         counter.paints, frameNs.size(), double(counter.pixels) / frames);
     printReportRow(formatted("Victory frame's work, draw + repaint (%s, median of %zu frames in "
                              "%d runs)",
-                             qPrintable(QGuiApplication::platformName()), frameNs.size(), Runs),
+                             screenText().c_str(), frameNs.size(), Runs),
                    formatted("%.1f us", median(frameNs) / 1000.0),
                    formatted("p99 %.1f us; the pause is %d us", percentile(frameNs, 0.99) / 1000.0,
-                             FramePauseMs * 1000));
+                             FramePauseMs * 1000),
+                   "under 300 us", yesNo(median(frameNs) < 300000));
 }
 
 // A whole run with the real 1 ms pauses.
@@ -130,9 +145,10 @@ void benchWholeRuns(TForm1& form, int runs) {
     }
     printReportRow(
         formatted("Whole victory run, real 1 ms pauses (%s, median of %d runs)",
-                  qPrintable(QGuiApplication::platformName()), runs),
+                  screenText().c_str(), runs),
         formatted("%.3fx its pause floor", median(ratios)),
-        formatted("runs from %.3fx to %.3fx", percentile(ratios, 0), percentile(ratios, 1)));
+        formatted("runs from %.3fx to %.3fx", percentile(ratios, 0), percentile(ratios, 1)),
+        "within 1.2x its pause floor", yesNo(median(ratios) <= 1.2));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 # build/bench, incrementally), runs each of them and prints one table of their figures, each
 # a median over repeated runs.
 # Start-up, memory and idle CPU are measured on a private Xvfb display, the deal, the slide
-# and the victory offscreen. Takes about two minutes; run it on an otherwise quiet machine.
+# and the victory offscreen, the start-up and the victory also at 2x. Takes a few minutes;
+# run it on an otherwise quiet machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,7 +39,7 @@ run() {
     local platform=$1
     shift
     echo
-    echo "== $(basename "$1") ($platform)"
+    echo "== $(basename "$1") ($platform${QT_SCALE_FACTOR:+, ${QT_SCALE_FACTOR}x})"
     if [ "$platform" = xcb ]; then
         DISPLAY=$display QT_QPA_PLATFORM=xcb "$@" | tee -a "$work/output"
     else
@@ -50,6 +51,7 @@ run xcb "$build/bench/bench_startup"
 run offscreen "$build/bench/bench_deal"
 run offscreen "$build/bench/bench_table"
 run offscreen "$build/bench/bench_victory"
+QT_SCALE_FACTOR=2 run offscreen "$build/bench/bench_victory"
 run xcb "$build/bench/bench_idle"
 
 echo

@@ -6,8 +6,11 @@
 #include "platform/Pump.h"
 #include "rules/Clock.h"
 #include "rules/Random.h"
+#include "support/KeyFringe.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -134,6 +137,99 @@ private slots:
         QCOMPARE(list.image(1).size(), QSize(5, 4));  // a missing file still has the list's size
         QVERIFY(list.image(2).isNull());
         QVERIFY(list.image(-1).isNull());
+    }
+
+    void aScreenIsServedByTheNextDensityUp_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("density");
+        QTest::newRow("1x") << 1.0 << 1;
+        QTest::newRow("1.25x") << 1.25 << 2;
+        QTest::newRow("1.5x") << 1.5 << 2;
+        QTest::newRow("1.75x") << 1.75 << 2;
+        QTest::newRow("2x") << 2.0 << 2;
+        QTest::newRow("2x rounded up a hair") << 2.0000001 << 2;
+        QTest::newRow("2.5x") << 2.5 << 3;
+        QTest::newRow("3x") << 3.0 << 3;
+        QTest::newRow("4x, the densest drawn") << 4.0 << 3;
+    }
+
+    void aScreenIsServedByTheNextDensityUp() {
+        QFETCH(qreal, ratio);
+        QFETCH(int, density);
+        QCOMPARE(PictureList::densityFor(ratio), density);
+        const PictureList list(QSize(57, 103), {QStringLiteral(":/cards/card07.png")});
+        const QImage picture = list.image(0, ratio);
+        QCOMPARE(picture.size(), QSize(57, 103) * density);
+        QCOMPARE(picture.devicePixelRatio(), qreal(density));
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(57, 103));
+        const QString file = density == 1 ? QStringLiteral(":/cards/card07.png")
+                                          : QStringLiteral(":/cards/card07@%1x.png").arg(density);
+        QCOMPARE(picture, QImage(file).convertToFormat(QImage::Format_RGB32));
+    }
+
+    void aMissingDensePictureIsTheSmallOneEnlarged() {
+        QTemporaryDir dir;
+        QImage small(2, 2, QImage::Format_RGB32);
+        small.fill(qRgb(10, 20, 30));
+        small.setPixel(0, 1, qRgb(255, 0, 255));
+        const QString path = dir.filePath(QStringLiteral("plain.png"));
+        QVERIFY(small.save(path));
+        const QImage dense = PictureList(QSize(2, 2), {path}).image(0, 3.0);
+        QCOMPARE(dense.size(), QSize(6, 6));
+        QCOMPARE(dense.devicePixelRatio(), 3.0);
+        // Pixel by pixel: the key colour stays a whole block, unblended.
+        for (int y = 3; y < 6; ++y) {
+            for (int x = 0; x < 3; ++x) QCOMPARE(dense.pixel(x, y), qRgb(255, 0, 255));
+        }
+        QCOMPARE(dense.pixel(3, 3), qRgb(10, 20, 30));
+    }
+
+    void keyingForAFractionalRatioLeavesNoKeyColour_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1.25x") << 1.25;
+        QTest::newRow("1.5x") << 1.5;
+        QTest::newRow("1.75x") << 1.75;
+    }
+
+    void keyingForAFractionalRatioLeavesNoKeyColour() {
+        QFETCH(qreal, ratio);
+        const QImage dense =
+            PictureList(QSize(57, 103), {QStringLiteral(":/cards/card05.png")}).image(0, ratio);
+        const QImage keyed =
+            withColorKey(dense, ratio).convertToFormat(QImage::Format_ARGB32);  // straight alpha
+        QCOMPARE(keyed.size(), QSize(qRound(57 * ratio), qRound(103 * ratio)));
+        QCOMPARE(keyed.devicePixelRatio(), ratio);
+        QCOMPARE(pinkishPixels(keyed), 0);
+        int partlyTransparent = 0;
+        for (int y = 0; y < keyed.height(); ++y) {
+            for (int x = 0; x < keyed.width(); ++x) {
+                const int alpha = qAlpha(keyed.pixel(x, y));
+                partlyTransparent += alpha > 0 && alpha < 255;
+            }
+        }
+        // The rounded corners were scaled smoothly: their edge is soft, not cut.
+        QVERIFY(partlyTransparent > 0);
+        // Scaled before keying, the same picture shows the fringe that keying first avoids.
+        QVERIFY(pinkishPixels(withColorKey(dense.scaled(keyed.size(), Qt::IgnoreAspectRatio,
+                                                        Qt::SmoothTransformation))) > 0);
+        QCOMPARE(qAlpha(keyed.pixel(0, 0)), 0);
+    }
+
+    void theRealSleepNeverSleepsShort_data() {
+        QTest::addColumn<int>("milliseconds");
+        QTest::newRow("1 ms") << 1;
+        QTest::newRow("3 ms") << 3;
+        QTest::newRow("1000 ms, a whole second") << 1000;
+    }
+
+    void theRealSleepNeverSleepsShort() {
+        QFETCH(int, milliseconds);
+        for (int i = 0; i < (milliseconds < 10 ? 50 : 1); ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            Pump::realSleep(milliseconds);
+            QVERIFY(timer.nsecsElapsed() >= qint64(milliseconds) * 1000000);
+        }
     }
 };
 

@@ -6,6 +6,7 @@
 #include "platform/ClickLabel.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Forms.h"
+#include "platform/PictureList.h"
 #include "platform/Shapes.h"
 #include "rules/FileVersionText.h"
 
@@ -97,14 +98,16 @@ TFormAbout::TFormAbout(const QString& applicationTitle, QWidget* parent)
 
     ImageProduct = new QLabel(this);
     ImageProduct->setObjectName(QStringLiteral("ImageProduct"));
-    ImageProduct->setPixmap(QPixmap(productPicturePath()));
+    // The pictures drawn for the screen's density; an "@2x" file loads with its ratio.
+    const int density = PictureList::densityFor(devicePixelRatioF());
+    ImageProduct->setPixmap(QPixmap(PictureList::pathAtDensity(productPicturePath(), density)));
     ImageProduct->setGeometry(9, 14, 32, 32);
 
     FrameLogo = addFrame(this, "FrameLogo", Qt::black, QRect(5, 60, 40, 40));
 
     ImageLogo = new ClickLabel(this);
     ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
-    ImageLogo->setPixmap(QPixmap(makerLogoPath()));
+    ImageLogo->setPixmap(QPixmap(PictureList::pathAtDensity(makerLogoPath(), density)));
     ImageLogo->setScaledContents(true);
     ImageLogo->setCursor(Qt::PointingHandCursor);
     ImageLogo->setGeometry(8, 63, 34, 34);

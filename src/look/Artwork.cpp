@@ -16,7 +16,7 @@ QStringList bannerPicturePaths() {
 
 QIcon applicationIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48}) {
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         icon.addFile(QStringLiteral(":/icons/veltano-ombrizo-%1.png").arg(size), QSize(size, size));
     }
     return icon;

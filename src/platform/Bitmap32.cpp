@@ -51,11 +51,10 @@ void Bitmap32::setDrawMode(DrawMode mode) {
     changed(image_.rect());
 }
 
-void Bitmap32::assignKeyed(const QImage& picture) {
-    // The keyed picture holds only alpha 0 (all channels 0) and alpha 255, where the
-    // premultiplied and the straight form are the same pixels.
-    image_ = withColorKey(picture);
-    image_.reinterpretAsFormat(QImage::Format_ARGB32);
+void Bitmap32::assignKeyed(const QImage& picture, qreal devicePixelRatio) {
+    image_ = withColorKey(picture, devicePixelRatio).convertToFormat(QImage::Format_ARGB32);
+    // The bitmap counts device pixels, whatever screen the picture was drawn for.
+    image_.setDevicePixelRatio(1.0);
     changed(image_.rect());
 }
 

@@ -40,8 +40,10 @@ public:
     void setDrawMode(DrawMode mode);
 
     // Takes `picture` with its surround left out: pixels of its bottom-left pixel's colour get
-    // alpha 0, all others alpha 255. The size becomes the picture's.
-    void assignKeyed(const QImage& picture);
+    // alpha 0, all others alpha 255. The size becomes the picture's logical size times
+    // `devicePixelRatio`, rounded: a picture of another density is scaled smoothly after
+    // keying, its edges then partly transparent.
+    void assignKeyed(const QImage& picture, qreal devicePixelRatio = 1.0);
 
     // Draws this bitmap onto `target` with its top-left at (x, y), clipped at the target's
     // edges: Opaque copies the pixels, Blend lays them over the target by their alpha. Returns

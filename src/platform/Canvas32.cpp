@@ -12,20 +12,28 @@ void Canvas32::rectangle(int x1, int y1, int x2, int y2) {
     const int inside = (penWidth_ - 1) / 2;
     const QRect outline(QPoint(x1 - outside, y1 - outside),
                         QPoint(x2 - 1 + inside, y2 - 1 + inside));
-    const QRect filling = outline.adjusted(penWidth_, penWidth_, -penWidth_, -penWidth_);
-    target_.paint(outline, [&](QImage& image) {
+    const QRect filling = onDevice(outline.adjusted(penWidth_, penWidth_, -penWidth_, -penWidth_));
+    const QRect deviceOutline = onDevice(outline);
+    target_.paint(deviceOutline, [&](QImage& image) {
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(outline, pen_);
+        painter.fillRect(deviceOutline, pen_);
         if (filling.isValid()) painter.fillRect(filling, brush_);
     });
 }
 
 void Canvas32::drawTransparent(int x, int y, const QImage& picture) {
     Bitmap32 keyed;
-    keyed.assignKeyed(picture);
+    keyed.assignKeyed(picture, ratio_);
     keyed.setDrawMode(DrawMode::Blend);
-    keyed.drawTo(target_, x, y);
+    keyed.drawTo(target_, qRound(x * ratio_), qRound(y * ratio_));
+}
+
+QRect Canvas32::onDevice(const QRect& area) const {
+    // Edges, not pixels, are scaled: the right edge lies just after the last pixel.
+    const auto edge = [this](int at) { return qRound(at * ratio_); };
+    return QRect(QPoint(edge(area.left()), edge(area.top())),
+                 QPoint(edge(area.right() + 1) - 1, edge(area.bottom() + 1) - 1));
 }
 
 }  // namespace vo

@@ -16,4 +16,17 @@ QImage withColorKey(const QImage& source) {
     return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+QImage withColorKey(const QImage& source, qreal devicePixelRatio) {
+    QImage keyed = withColorKey(source);
+    if (keyed.isNull()) return keyed;
+    const QSizeF logical = source.deviceIndependentSize();
+    const QSize device(qRound(logical.width() * devicePixelRatio),
+                       qRound(logical.height() * devicePixelRatio));
+    if (keyed.size() != device) {
+        keyed = keyed.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    keyed.setDevicePixelRatio(devicePixelRatio);
+    return keyed;
+}
+
 }  // namespace vo

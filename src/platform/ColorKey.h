@@ -9,4 +9,9 @@ namespace vo {
 // surround.
 QImage withColorKey(const QImage& source);
 
+// The same for a screen of `devicePixelRatio`: keyed first, then scaled smoothly to the
+// source's logical size times the ratio (rounded) where its own density differs, so the
+// key colour never blends into an edge. The result carries that devicePixelRatio.
+QImage withColorKey(const QImage& source, qreal devicePixelRatio);
+
 }  // namespace vo

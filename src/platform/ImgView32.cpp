@@ -33,7 +33,7 @@ const QImage& BitmapLayer::shown() const {
 ImgView32::ImgView32(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     bitmap_.setChangeHandler([this](const QRect& area) {
-        update(area);
+        update(toView(area));
         emit bitmapChanged(area);
     });
     if (parent) parent->installEventFilter(this);
@@ -46,14 +46,31 @@ BitmapLayer* ImgView32::addBitmapLayer() {
     return layers_.back().get();
 }
 
+void ImgView32::setBitmapRatio(qreal devicePixelRatio) {
+    ratio_ = devicePixelRatio;
+    update();
+}
+
+QRect ImgView32::toView(const QRect& area) const {
+    if (ratio_ == 1.0) return area;
+    return QRectF(QPointF(area.topLeft()) / ratio_, QSizeF(area.size()) / ratio_).toAlignedRect();
+}
+
+QRect ImgView32::toBitmap(const QRect& area) const {
+    if (ratio_ == 1.0) return area;
+    return QRectF(QPointF(area.topLeft()) * ratio_, QSizeF(area.size()) * ratio_).toAlignedRect();
+}
+
 void ImgView32::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect bounds = bitmap_.rect();
-    if (!bounds.contains(event->rect())) painter.fillRect(event->rect(), palette().window());
+    if (!toView(bounds).contains(event->rect())) {
+        painter.fillRect(event->rect(), palette().window());
+    }
 
     if (opaque_.size() != bounds.size()) opaque_ = QImage(bounds.size(), QImage::Format_RGB32);
     for (const QRect& part : event->region()) {
-        const QRect area = part & bounds;
+        const QRect area = toBitmap(part) & bounds;
         if (area.isEmpty()) continue;
         for (int row = area.top(); row <= area.bottom(); ++row) {
             const auto* from =
@@ -61,7 +78,9 @@ void ImgView32::paintEvent(QPaintEvent* event) {
             auto* to = reinterpret_cast<QRgb*>(opaque_.scanLine(row)) + area.left();
             for (int i = 0; i < area.width(); ++i) to[i] = from[i] | 0xff000000u;
         }
-        painter.drawImage(area.topLeft(), opaque_, area);
+        // On a screen of the bitmap's density the painter maps this 1:1 onto device pixels.
+        const QRectF target(QPointF(area.topLeft()) / ratio_, QSizeF(area.size()) / ratio_);
+        painter.drawImage(target, opaque_, area);
     }
 
     for (const auto& layer : layers_) {

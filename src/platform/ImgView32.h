@@ -36,8 +36,10 @@ private:
 };
 
 // A 32-bit image view: a Bitmap32 shown opaque and unscaled at the view's top-left, with
-// bitmap layers drawn above it by their alpha. A change of the bitmap repaints only the area
-// changed. The view stays above its sibling widgets, as a window of its own would.
+// bitmap layers drawn above it by their alpha. The bitmaps hold device pixels, bitmapRatio()
+// of them to each of the view's logical pixels, so that on a dense screen one bitmap pixel
+// is one device pixel; layer locations are logical. A change of the bitmap repaints only the
+// area changed. The view stays above its sibling widgets, as a window of its own would.
 class ImgView32 : public QWidget {
     Q_OBJECT
 
@@ -53,8 +55,12 @@ public:
     int layerCount() const { return static_cast<int>(layers_.size()); }
     const BitmapLayer& layer(int index) const { return *layers_.at(size_t(index)); }
 
+    // Device pixels of the bitmaps to one logical pixel of the view (1 unless set).
+    qreal bitmapRatio() const { return ratio_; }
+    void setBitmapRatio(qreal devicePixelRatio);
+
 signals:
-    // The bitmap changed within `area`.
+    // The bitmap changed within `area`, in the bitmap's pixels.
     void bitmapChanged(const QRect& area);
 
 protected:
@@ -64,6 +70,11 @@ protected:
 private:
     Bitmap32 bitmap_;
     std::vector<std::unique_ptr<BitmapLayer>> layers_;
+    // The bitmap's area `area` in the view's logical pixels, and back, covering it whole.
+    QRect toView(const QRect& area) const;
+    QRect toBitmap(const QRect& area) const;
+
+    qreal ratio_ = 1.0;
     QImage opaque_;  // the bitmap's pixels with alpha 255, copied where painted
 };
 

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vo {
 
 namespace {
@@ -19,12 +22,34 @@ QImage fitted(const QImage& loaded, QSize size) {
 }  // namespace
 
 PictureList::PictureList(QSize imageSize, QStringList paths)
-    : size_(imageSize), paths_(std::move(paths)), images_(static_cast<size_t>(paths_.size())) {}
+    : size_(imageSize), paths_(std::move(paths)) {
+    for (std::vector<QImage>& set : images_) set.resize(static_cast<size_t>(paths_.size()));
+}
 
-QImage PictureList::image(int index) const {
+QString PictureList::pathAtDensity(const QString& path, int density) {
+    if (density == 1) return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = QStringLiteral("@%1x").arg(density);
+    return dot < 0 ? path + suffix : path.left(dot) + suffix + path.mid(dot);
+}
+
+int PictureList::densityFor(qreal devicePixelRatio) {
+    // A ratio a hair above a whole one (1.0000001 from a rounded scale) is that whole one.
+    return std::clamp(int(std::ceil(devicePixelRatio - 0.01)), 1, Densities);
+}
+
+QImage PictureList::image(int index, qreal devicePixelRatio) const {
     if (index < 0 || index >= count()) return {};
-    QImage& cached = images_[static_cast<size_t>(index)];
-    if (cached.isNull()) cached = fitted(QImage(paths_[index]), size_);
+    const int density = densityFor(devicePixelRatio);
+    QImage& cached = images_[size_t(density - 1)][static_cast<size_t>(index)];
+    if (!cached.isNull()) return cached;
+    if (density == 1) {
+        cached = fitted(QImage(paths_[index]), size_);
+        return cached;
+    }
+    const QImage dense(pathAtDensity(paths_[index], density));
+    cached = dense.isNull() ? image(index).scaled(size_ * density) : fitted(dense, size_ * density);
+    cached.setDevicePixelRatio(density);
     return cached;
 }
 

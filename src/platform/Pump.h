@@ -17,6 +17,10 @@ void sleepAndDispatch(int milliseconds);
 // Dispatches all waiting events once and returns.
 void dispatch();
 
+// The real pause: sleeps at least `milliseconds` and little more, to a deadline on the
+// monotonic clock with the thread's timer slack cut to a nanosecond.
+void realSleep(int milliseconds);
+
 // Replaces the pause (an empty function restores the real sleep); returns the previous one.
 Sleeper setSleeper(Sleeper sleeper);
 

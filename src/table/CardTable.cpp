@@ -11,6 +11,8 @@
 #include "rules/Timings.h"
 #include "table/TImageZund.h"
 
+#include <QEvent>
+
 namespace vo {
 
 namespace {
@@ -30,7 +32,23 @@ TableCard tableCardOf(const TImageZund& sprite) {
 }  // namespace
 
 CardTable::CardTable(BevelPanel& panel, const PictureList& cards, GameState& game)
-    : QObject(&panel), panel_(panel), cards_(cards), game_(game) {}
+    : QObject(&panel), panel_(panel), cards_(cards), game_(game) {
+    panel_.installEventFilter(this);
+}
+
+bool CardTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &panel_ && event->type() == QEvent::ScreenChangeInternal) {
+        for (int id = 0; id < CardCount; ++id) {
+            if (TImageZund* card = FindCardSprite(id)) showPicture(card, card->PictureIndex);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CardTable::showPicture(TImageZund* card, int index) const {
+    card->PictureIndex = index;
+    card->setPicture(cards_.image(index, panel_.devicePixelRatioF()));
+}
 
 TImageZund* CardTable::FindCardSprite(int cardId) const {
     return panel_.findChild<TImageZund*>(cardSpriteName(cardId), Qt::FindDirectChildrenOnly);
@@ -40,7 +58,7 @@ TImageZund* CardTable::CreateCardSprite(int cardId, int imageIndex, int x, int y
                                         int layer) {
     auto* sprite = new TImageZund();
     sprite->setObjectName(cardSpriteName(cardId));
-    sprite->setPicture(cards_.image(imageIndex));
+    showPicture(sprite, imageIndex);
     sprite->move(x, y);
     sprite->setParent(&panel_);
     sprite->show();
@@ -150,7 +168,7 @@ void CardTable::ImageMouseMove(TImageZund* card, QPoint cursor) {
 
 void CardTable::ImageClick(TImageZund* card) {
     if (!TakesMouseInput(card) || !card->FaceDown || IsCovered(card)) return;
-    card->setPicture(cards_.image(card->CardId));
+    showPicture(card, card->CardId);
     card->FaceDown = false;
 }
 

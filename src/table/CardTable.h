@@ -61,6 +61,10 @@ public:
     // (every card face down, so none can be dragged) and the game is won.
     void UpdateProgress();
 
+protected:
+    // A table moved to a screen of another density shows its cards from that density's set.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void progressChanged(int placed, int faceDown);
     // Emitted once the won table is frozen; the winning release returns after its handlers.
@@ -68,6 +72,8 @@ signals:
 
 private:
     bool TakesMouseInput(const TImageZund* card) const;
+    // Shows picture `index` on `card`, drawn for the screen the table is on.
+    void showPicture(TImageZund* card, int index) const;
 
     BevelPanel& panel_;
     const PictureList& cards_;

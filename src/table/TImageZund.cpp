@@ -11,12 +11,18 @@ TImageZund::TImageZund(QWidget* parent) : QWidget(parent) {}
 
 void TImageZund::setPicture(const QImage& picture) {
     picture_ = picture;
-    keyed_ = withColorKey(picture);
-    resize(picture.size());
+    keyed_ = QImage();
+    resize(picture.deviceIndependentSize().toSize());
     update();
 }
 
-void TImageZund::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, keyed_); }
+void TImageZund::paintEvent(QPaintEvent*) {
+    // Keyed at the first paint, and again on a screen of another density.
+    const qreal ratio = devicePixelRatioF();
+    if (keyed_.isNull() || keyed_.devicePixelRatio() != ratio)
+        keyed_ = withColorKey(picture_, ratio);
+    QPainter(this).drawImage(0, 0, keyed_);
+}
 
 void TImageZund::mousePressEvent(QMouseEvent* event) {
     emit mousePressed(this, event->button(), event->globalPosition().toPoint());

@@ -13,7 +13,9 @@ class TImageZund : public QWidget {
 public:
     explicit TImageZund(QWidget* parent = nullptr);
 
-    // Shows `picture` with the colour of its bottom-left pixel left out, sized to it.
+    // Shows `picture` with the colour of its bottom-left pixel left out, sized to its logical
+    // size; it is drawn one picture pixel to one device pixel, scaled only where the screen's
+    // density differs from the picture's.
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
 
@@ -22,6 +24,7 @@ public:
     int HomeY = 0;
     bool FaceDown = false;
     int Layer = 0;
+    int PictureIndex = 0;  // the picture shown: the card's face or the back
 
 signals:
     void mousePressed(TImageZund* card, Qt::MouseButton button, QPoint globalPosition);
@@ -38,7 +41,7 @@ protected:
 
 private:
     QImage picture_;  // the picture as given
-    QImage keyed_;    // the same with its surround transparent
+    QImage keyed_;    // the same with its surround transparent, at the screen's density
 };
 
 }  // namespace vo

@@ -25,6 +25,9 @@ constexpr int KingOfBatons = 39;
 // The view lies inside the table's border: a table point is drawn 2 pixels up and left.
 Point onView(Point table, int border) { return {table.x - border, table.y - border}; }
 
+// A logical view point on a bitmap of `ratio` device pixels to each, at the nearest one.
+Point onDevice(Point view, qreal ratio) { return {qRound(view.x * ratio), qRound(view.y * ratio)}; }
+
 }  // namespace
 
 VictoryRun::VictoryRun(BevelPanel& panel, ImgView32& view, const CardTable& table,
@@ -43,12 +46,16 @@ void VictoryRun::PlayVictoryAnimation() {
     view_.setGeometry(panel_.rect().adjusted(border, border, -border, -border));
     view_.raise();
     view_.show();
+    // The picture is drawn at the screen's density, from the pictures drawn for it; the
+    // flights are worked out in logical pixels all the same.
+    const qreal ratio = view_.devicePixelRatioF();
+    view_.setBitmapRatio(ratio);
     Bitmap32& surface = view_.bitmap();
-    surface.setSize(view_.width(), view_.height());
+    surface.setSize(qRound(view_.width() * ratio), qRound(view_.height() * ratio));
     // The cloth's green; the view shows it opaque.
     surface.clear(TableGreen.rgb() & 0x00ffffffu);
 
-    Canvas32 canvas(surface);
+    Canvas32 canvas(surface, ratio);
     canvas.setPenWidth(OutlinePenWidth);
     canvas.setPenColor(OutlineGreen);
     canvas.setBrushColor(TableGreen);
@@ -61,7 +68,7 @@ void VictoryRun::PlayVictoryAnimation() {
     // Every run lays its own banner over the earlier ones, at the same place.
     BitmapLayer* banner = view_.addBitmapLayer();
     banner->bitmap().setDrawMode(DrawMode::Blend);
-    banner->bitmap().assignKeyed(banners_.image(EnglishBanner));
+    banner->bitmap().assignKeyed(banners_.image(EnglishBanner, ratio), ratio);
     banner->setLocation(BannerLocation);
 
     // The aces' homes are the last thing read of the card sprites: a deal or the close may
@@ -77,18 +84,18 @@ void VictoryRun::PlayVictoryAnimation() {
     for (int slot = 0; slot < SlotCount; ++slot) {
         if (suits[slot] == NoSuit) continue;
         const Point at = onView(AceSlots[slot], border);
-        canvas.drawTransparent(at.x, at.y, cards_.image(cardIdOf(suits[slot], KingRank)));
+        canvas.drawTransparent(at.x, at.y, cards_.image(cardIdOf(suits[slot], KingRank), ratio));
     }
 
     const RandomBelow below = [this](int n) { return random_.below(n); };
     Bitmap32 sprite;
     for (const PlannedFlight& planned : flightPlan(suits)) {
-        sprite.assignKeyed(cards_.image(planned.cardId));
+        sprite.assignKeyed(cards_.image(planned.cardId, ratio), ratio);
         sprite.setDrawMode(DrawMode::Blend);
         Flight flight = launchFlight(planned.slot, onView(AceSlots[planned.slot], border), below);
         bool flying = true;
         while (flying) {
-            const Point at = flightPoint(flight);
+            const Point at = onDevice(flightPoint(flight), ratio);
             sprite.drawTo(surface, at.x, at.y);
             Pump::sleepAndDispatch(FramePauseMs);
             flying = advanceFlight(flight) && !StopAnimation;
