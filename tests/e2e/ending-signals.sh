@@ -41,19 +41,6 @@ wait_for_end() {
     game_pid=''
 }
 
-# Waits up to 10 s for a window of the game other than its main one and leaves it in `box`.
-wait_for_second_window() {
-    box=''
-    for _ in $(seq 100); do
-        box=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" |
-            head -n 1) || true
-        [ -n "$box" ] && return 0
-        kill -0 "$game_pid" 2>/dev/null || fail "$1: the game ended instead of showing a window"
-        sleep 0.1
-    done
-    fail "$1: no second window within 10 s"
-}
-
 # The statistics file of folder DIR holds one game abandoned with 0 cards placed, nothing else.
 expect_one_abandoned() {
     local file=$1/statistiche.dat
@@ -98,13 +85,7 @@ head -c 172 /dev/zero >"$dir/statistiche.dat"
 start_game "$dir" "ulimit -S -f 0"
 kill -s TERM "$game_pid"
 wait_for_second_window "refused close"
-xdotool windowfocus "$box" 2>/dev/null || true
-sleep 0.3
-xdotool key Return
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$box" || break
-    sleep 0.1
-done
+dismiss_box || fail "refused close: OK did not dismiss the error box"
 kill -0 "$game_pid" 2>/dev/null || fail "refused close: the game ended after its failed save"
 xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$window" ||
     fail "refused close: the main window closed although its save failed"

@@ -28,34 +28,12 @@ sleep 0.5
 xdotool key Escape
 
 # The close is refused: a second window, the error box, shows while the game lives on.
-box=''
-for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    box=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" |
-        head -n 1) || true
-    [ -n "$box" ] && break
-    sleep 0.1
-done
-if ! kill -0 "$game_pid" 2>/dev/null; then
-    status=0
-    wait "$game_pid" || status=$?
-    game_pid=''
-    fail "the game ended at the close (status $status) instead of reporting the failed save"
-fi
-[ -n "$box" ] || fail "no error box within 10 s of Esc"
+wait_for_second_window "the close under the limit"
 [ "$(xdotool getwindowname "$box")" = "Veltano Ombrizo" ] ||
     fail "the second window is '$(xdotool getwindowname "$box")', not the game's error box"
 
 # OK dismisses the box; the main window stays.
-xdotool windowfocus "$box" 2>/dev/null || true
-sleep 0.3
-xdotool key Return
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$box" || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$box" &&
-    fail "OK did not dismiss the error box"
+dismiss_box || fail "OK did not dismiss the error box"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended after the error box"
 xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$window" ||
     fail "the main window closed although its save failed"

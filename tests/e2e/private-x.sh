@@ -60,3 +60,34 @@ close_with_esc() {
     done
     fail "Esc did not close the game"
 }
+
+# Waits up to 10 s for the game to show a second window besides `window` (a dialog or a
+# message box) and leaves it in `box`; STEP names the step in the failure.
+wait_for_second_window() {
+    box=''
+    for _ in $(seq 100); do
+        box=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" |
+            head -n 1) || true
+        [ -n "$box" ] && return 0
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            local status=0
+            wait "$game_pid" || status=$?
+            game_pid=''
+            fail "$1: the game ended (status $status) instead of showing a window"
+        fi
+        sleep 0.1
+    done
+    fail "$1: no second window within 10 s"
+}
+
+# Presses Return on the message box `box` and waits up to 5 s for it to go; false if it stays.
+dismiss_box() {
+    xdotool windowfocus "$box" 2>/dev/null || true
+    sleep 0.3
+    xdotool key Return
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$box" || return 0
+        sleep 0.1
+    done
+    return 1
+}
