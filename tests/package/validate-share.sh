@@ -21,7 +21,7 @@ appstreamcli validate --no-net --pedantic "$metainfo"
 grep -q '<launchable type="desktop-id">veltano-ombrizo.desktop</launchable>' "$metainfo" ||
     fail "the metadata does not launch veltano-ombrizo.desktop"
 for shot in docs/*.png; do
-    grep -q "<image>https://.*/$(basename "$shot")</image>" "$metainfo" ||
+    grep -q "<image[^>]*>https://.*/$(basename "$shot")</image>" "$metainfo" ||
         fail "the metadata shows no screenshot $(basename "$shot")"
 done
 
