@@ -7,20 +7,7 @@
 
 using namespace vo;
 
-namespace {
-
-// The slots a table starts with: those an ace lies on.
-AceSlotFlags slotsHeldIn(const std::vector<LaidCard>& cards) {
-    AceSlotFlags taken{};
-    for (const LaidCard& card : cards) {
-        for (int k = 0; k < SlotCount; ++k) {
-            if (isAce(card.cardId) && card.home == AceSlots[k]) taken[k] = true;
-        }
-    }
-    return taken;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class MoveRulesTest : public QObject {
     Q_OBJECT
@@ -28,31 +15,26 @@ class MoveRulesTest : public QObject {
 private slots:
     void release_data() { addReleaseRows(); }
     void release() {
-        QFETCH(std::vector<LaidCard>, table);
-        QFETCH(int, card);
-        QFETCH(Point, drop);
-        QFETCH(Point, home);
-        QFETCH(int, layer);
-        QFETCH(QVector<bool>, slotsTaken);
-
-        TableCards cards = tableOf(table);
+        QFETCH(ReleaseCase, release);
+        TableCards cards = tableOf(release.table);
         for (TableCard& laid : cards) {
-            if (laid.cardId == card) laid.position = drop;
+            if (laid.cardId == release.card) laid.position = release.drop;
         }
-        AceSlotFlags taken = slotsHeldIn(table);
-        const DropResult result = decideDrop(cards, card, drop, taken);
+        AceSlotFlags taken = aceSlotsHeldIn(release.table);
+        const DropResult result = decideDrop(cards, release.card, release.drop, taken);
         if (result.freedSlot) taken[*result.freedSlot] = false;
         if (result.claimedSlot) taken[*result.claimedSlot] = true;
 
-        QCOMPARE(result.home, home);
-        QCOMPARE(result.layer, layer);
-        QCOMPARE(QVector<bool>(taken.begin(), taken.end()), slotsTaken);
+        QCOMPARE(result.home, release.home);
+        QCOMPARE(result.layer, release.layer);
+        QCOMPARE(QVector<bool>(taken.begin(), taken.end()), release.slotsTaken);
     }
 
     // A face-down card never moves, whatever lies under the drop point.
     void faceDownCardStays() {
         const std::vector<LaidCard> table{up(27, pile(1, 1, 4), 2), down(26, pile(3, 3), 0)};
-        const DropResult result = decideDrop(tableOf(table), 26, pile(1, 1, 4), slotsHeldIn(table));
+        const DropResult result =
+            decideDrop(tableOf(table), 26, pile(1, 1, 4), aceSlotsHeldIn(table));
         QCOMPARE(result.home, pile(3, 3));
         QCOMPARE(result.layer, 0);
         QVERIFY(!result.freedSlot && !result.claimedSlot);
@@ -61,7 +43,7 @@ private slots:
     // An ace put back on its own slot frees and claims the same slot: it stays taken.
     void aceBackOnItsOwnSlot() {
         const std::vector<LaidCard> table{up(0, slot(3), 0)};
-        const DropResult result = decideDrop(tableOf(table), 0, slot(3), slotsHeldIn(table));
+        const DropResult result = decideDrop(tableOf(table), 0, slot(3), aceSlotsHeldIn(table));
         QCOMPARE(result.freedSlot, std::optional<int>(3));
         QCOMPARE(result.claimedSlot, std::optional<int>(3));
         QCOMPARE(result.home, slot(3));

@@ -43,23 +43,17 @@ private slots:
                         QStringLiteral("21 off on x is refused")});
     }
     void release() {
-        QFETCH(std::vector<LaidCard>, table);
-        QFETCH(int, card);
-        QFETCH(Point, drop);
-        QFETCH(Point, home);
-        QFETCH(int, layer);
-        QFETCH(QVector<bool>, slotsTaken);
+        QFETCH(ReleaseCase, release);
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
             GameFixture game;
-            layTable(game.form(), table);
-            TImageZund* moved = game.form().table().FindCardSprite(card);
-            dragCard(moved, drop, button);
-            QCOMPARE(homeOf(moved), home);
-            QCOMPARE(at(moved), home);
-            QCOMPARE(moved->Layer, layer);
-            QCOMPARE(
-                QVector<bool>(game.state().AceSlotTaken.begin(), game.state().AceSlotTaken.end()),
-                slotsTaken);
+            layTable(game.form(), release.table);
+            TImageZund* moved = game.form().table().FindCardSprite(release.card);
+            dragCard(moved, release.drop, button);
+            QCOMPARE(homeOf(moved), release.home);
+            QCOMPARE(at(moved), release.home);
+            QCOMPARE(moved->Layer, release.layer);
+            const std::array<bool, SlotCount>& taken = game.state().AceSlotTaken;
+            QCOMPARE(QVector<bool>(taken.begin(), taken.end()), release.slotsTaken);
             QVERIFY(!game.table().isDragging());
         }
     }

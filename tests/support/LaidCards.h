@@ -1,7 +1,10 @@
 #pragma once
 
+#include "rules/CardId.h"
+#include "rules/GameState.h"
 #include "rules/TableGeometry.h"
 
+#include <array>
 #include <vector>
 
 namespace vo {
@@ -32,6 +35,17 @@ inline TableCards tableOf(const std::vector<LaidCard>& cards) {
         table.push_back({card.cardId, card.home, card.home, card.faceDown, card.layer});
     }
     return table;
+}
+
+// The foundation slots these cards hold: those an ace rests on.
+inline std::array<bool, SlotCount> aceSlotsHeldIn(const std::vector<LaidCard>& cards) {
+    std::array<bool, SlotCount> taken{};
+    for (const LaidCard& card : cards) {
+        for (int k = 0; k < SlotCount; ++k) {
+            if (isAce(card.cardId) && card.home == AceSlots[k]) taken[k] = true;
+        }
+    }
+    return taken;
 }
 
 }  // namespace vo

@@ -175,23 +175,20 @@ inline std::vector<ReleaseCase> releaseCases() {
     };
 }
 
-// The release table as a test's data: columns table, card, drop, home, layer and slotsTaken,
-// one row per case, or per case named in `only` when it is given.
+}  // namespace vo
+
+Q_DECLARE_METATYPE(vo::ReleaseCase)
+
+namespace vo {
+
+// The release table as a test's data: one column "release" holding the case, one row per
+// case, or per case named in `only` when it is given.
 inline void addReleaseRows(const QStringList& only = {}) {
-    QTest::addColumn<std::vector<LaidCard>>("table");
-    QTest::addColumn<int>("card");
-    QTest::addColumn<Point>("drop");
-    QTest::addColumn<Point>("home");
-    QTest::addColumn<int>("layer");
-    QTest::addColumn<QVector<bool>>("slotsTaken");
+    QTest::addColumn<ReleaseCase>("release");
     for (const ReleaseCase& row : releaseCases()) {
         if (!only.isEmpty() && !only.contains(QLatin1String(row.name))) continue;
-        QTest::newRow(row.name) << row.table << row.card << row.drop << row.home << row.layer
-                                << row.slotsTaken;
+        QTest::newRow(row.name) << row;
     }
 }
 
 }  // namespace vo
-
-Q_DECLARE_METATYPE(vo::Point)
-Q_DECLARE_METATYPE(std::vector<vo::LaidCard>)

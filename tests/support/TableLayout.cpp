@@ -12,14 +12,11 @@ namespace vo {
 
 void layTable(TForm1& form, const std::vector<LaidCard>& cards) {
     GameState& game = form.game();
-    game.AceSlotTaken.fill(false);
     for (const LaidCard& card : cards) {
         form.table().CreateCardSprite(card.cardId, card.faceDown ? CardBackImage : card.cardId,
                                       card.home.x, card.home.y, card.faceDown, card.layer);
-        for (int k = 0; k < SlotCount; ++k) {
-            if (isAce(card.cardId) && card.home == AceSlots[k]) game.AceSlotTaken[k] = true;
-        }
     }
+    game.AceSlotTaken = aceSlotsHeldIn(cards);
     game.NoGameYet = false;
     game.GameWon = false;
 }
