@@ -7,8 +7,8 @@
 
 #include "app/TForm1.h"
 #include "platform/Pump.h"
-#include "rules/Clock.h"
-#include "rules/Timings.h"
+#include "core/Clock.h"
+#include "core/Timings.h"
 #include "table/CardTable.h"
 #include "table/TImageZund.h"
 

@@ -14,7 +14,7 @@
 #include "platform/Bitmap32.h"
 #include "platform/ImgView32.h"
 #include "platform/Pump.h"
-#include "rules/Timings.h"
+#include "core/Timings.h"
 #include "support/PlainCards.h"
 #include "victory/VictoryRun.h"
 

@@ -2,9 +2,9 @@
 // cards are being laid out.
 
 #include "platform/Shapes.h"
-#include "rules/CardId.h"
-#include "rules/DealLayout.h"
-#include "rules/Random.h"
+#include "core/CardId.h"
+#include "core/DealLayout.h"
+#include "core/Random.h"
 #include "support/GameFixture.h"
 #include "table/TImageZund.h"
 

@@ -2,8 +2,8 @@
 // another version, files without a version, and damaged files that must never be read past
 // their end.
 
-#include "rules/FileVersionRecord.h"
-#include "rules/FileVersionText.h"
+#include "storage/FileVersionRecord.h"
+#include "storage/FileVersionText.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

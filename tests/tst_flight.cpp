@@ -2,9 +2,9 @@
 // a falling and of a rising card, the floor, the turn, the right edge, the start of a flight,
 // and which cards fly from which foundation in what order.
 
-#include "rules/Flight.h"
-#include "rules/TableGeometry.h"
-#include "rules/VictoryPlan.h"
+#include "core/Flight.h"
+#include "core/TableGeometry.h"
+#include "core/VictoryPlan.h"
 
 #include <QTest>
 

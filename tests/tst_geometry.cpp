@@ -1,6 +1,6 @@
 // The table's proximity test and its three queries, over hand-made tables.
 
-#include "rules/TableGeometry.h"
+#include "core/TableGeometry.h"
 
 #include <QTest>
 

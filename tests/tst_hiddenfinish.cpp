@@ -3,8 +3,8 @@
 
 #include "platform/ImgView32.h"
 #include "platform/Shapes.h"
-#include "rules/HiddenKeys.h"
-#include "rules/Timings.h"
+#include "core/HiddenKeys.h"
+#include "core/Timings.h"
 #include "support/GameFixture.h"
 #include "table/TImageZund.h"
 

@@ -3,9 +3,9 @@
 // sanitizers, LeakSanitizer checks at exit that nothing the game allocated was lost on the way.
 
 #include "platform/ImgView32.h"
-#include "rules/CardId.h"
-#include "rules/Statistics.h"
-#include "rules/Timings.h"
+#include "core/CardId.h"
+#include "storage/Statistics.h"
+#include "core/Timings.h"
 #include "support/GameFixture.h"
 #include "support/TableLayout.h"
 #include "table/TImageZund.h"

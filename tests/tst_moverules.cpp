@@ -1,6 +1,6 @@
 // Where a released card goes, decided by the rules alone over hand-made tables.
 
-#include "rules/MoveRules.h"
+#include "core/MoveRules.h"
 #include "support/ReleaseTable.h"
 
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "platform/DesktopOpener.h"
 #include "platform/PictureList.h"
 #include "platform/Pump.h"
-#include "rules/Clock.h"
-#include "rules/Random.h"
+#include "core/Clock.h"
+#include "core/Random.h"
 #include "support/KeyFringe.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 
 #include "platform/ImgView32.h"
 #include "platform/Shapes.h"
-#include "rules/Timings.h"
+#include "core/Timings.h"
 #include "support/GameFixture.h"
 #include "support/ReleaseTable.h"
 #include "support/TableLayout.h"

@@ -1,8 +1,8 @@
 // The slide's path and pacing, the progress count and the game clock.
 
 #include "platform/Shapes.h"
-#include "rules/Progress.h"
-#include "rules/SlidePath.h"
+#include "core/Progress.h"
+#include "core/SlidePath.h"
 #include "support/GameFixture.h"
 #include "support/TableLayout.h"
 #include "table/TImageZund.h"

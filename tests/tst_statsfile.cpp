@@ -1,10 +1,10 @@
 // The statistics record and its file: the byte format, the start-up folder, and what a load
 // or a save does with every kind of file or folder it may meet, hostile ones included.
 
-#include "rules/IoErrorText.h"
-#include "rules/StartDir.h"
-#include "rules/StatsFile.h"
-#include "rules/StatsRecord.h"
+#include "storage/IoErrorText.h"
+#include "storage/StartDir.h"
+#include "storage/StatsFile.h"
+#include "storage/StatsRecord.h"
 #include "support/FileFixtures.h"
 
 #include <QCoreApplication>

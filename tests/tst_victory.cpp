@@ -4,9 +4,9 @@
 
 #include "platform/ImgView32.h"
 #include "platform/Shapes.h"
-#include "rules/Random.h"
-#include "rules/Timings.h"
-#include "rules/VictoryPlan.h"
+#include "core/Random.h"
+#include "core/Timings.h"
+#include "core/VictoryPlan.h"
 #include "support/GameFixture.h"
 #include "support/PlainCards.h"
 #include "table/TImageZund.h"

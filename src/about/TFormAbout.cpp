@@ -8,7 +8,7 @@
 #include "platform/Forms.h"
 #include "platform/PictureList.h"
 #include "platform/Shapes.h"
-#include "rules/FileVersionText.h"
+#include "storage/FileVersionText.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

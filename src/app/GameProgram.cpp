@@ -3,8 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/TForm1.h"
 #include "platform/EndingSignals.h"
-#include "rules/StartDir.h"
-#include "rules/StatsFile.h"
+#include "storage/StartDir.h"
+#include "storage/StatsFile.h"
 
 #include <QApplication>
 #include <QStringList>

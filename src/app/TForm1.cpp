@@ -10,9 +10,9 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Pump.h"
 #include "platform/Shapes.h"
-#include "rules/Clock.h"
-#include "rules/Progress.h"
-#include "rules/Timings.h"
+#include "core/Clock.h"
+#include "core/Progress.h"
+#include "core/Timings.h"
 #include "table/CardTable.h"
 #include "victory/VictoryRun.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/PictureList.h"
-#include "rules/GameState.h"
-#include "rules/Random.h"
-#include "rules/Statistics.h"
+#include "core/GameState.h"
+#include "core/Random.h"
+#include "storage/Statistics.h"
 #include "stats/StatsMenu.h"
 
 #include <QByteArray>

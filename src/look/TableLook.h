@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/GameState.h"
+#include "core/CardId.h"
 
 #include <QColor>
 #include <QRect>

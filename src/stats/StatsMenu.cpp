@@ -1,7 +1,7 @@
 #include "stats/StatsMenu.h"
 
 #include "platform/MessageBoxes.h"
-#include "rules/Statistics.h"
+#include "storage/Statistics.h"
 #include "stats/TFormStatistiche.h"
 
 namespace vo {

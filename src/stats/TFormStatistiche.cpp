@@ -3,7 +3,7 @@
 #include "look/TableLook.h"
 #include "platform/Forms.h"
 #include "platform/Shapes.h"
-#include "rules/GameState.h"
+#include "core/CardId.h"
 
 #include <QEvent>
 #include <QHeaderView>

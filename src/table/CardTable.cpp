@@ -3,12 +3,12 @@
 #include "platform/PictureList.h"
 #include "platform/Pump.h"
 #include "platform/Shapes.h"
-#include "rules/CardId.h"
-#include "rules/DealLayout.h"
-#include "rules/MoveRules.h"
-#include "rules/Progress.h"
-#include "rules/SlidePath.h"
-#include "rules/Timings.h"
+#include "core/CardId.h"
+#include "core/DealLayout.h"
+#include "core/MoveRules.h"
+#include "core/Progress.h"
+#include "core/SlidePath.h"
+#include "core/Timings.h"
 #include "table/TImageZund.h"
 
 #include <QEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/GameState.h"
-#include "rules/Random.h"
-#include "rules/TableGeometry.h"
+#include "core/GameState.h"
+#include "core/Random.h"
+#include "core/TableGeometry.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/Random.h"
+#include "core/Random.h"
 
 #include <QObject>
 

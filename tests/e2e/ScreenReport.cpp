@@ -10,8 +10,8 @@
 // colour around each picture, where the cloth or another card shows through.
 
 #include "look/Artwork.h"
-#include "rules/CardId.h"
-#include "rules/TableGeometry.h"
+#include "core/CardId.h"
+#include "core/TableGeometry.h"
 
 #include <QImage>
 #include <QPoint>

@@ -2,7 +2,7 @@
 
 #include "app/TForm1.h"
 #include "platform/Pump.h"
-#include "rules/Clock.h"
+#include "core/Clock.h"
 #include "table/CardTable.h"
 #include "victory/VictoryRun.h"
 

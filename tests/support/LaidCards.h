@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/CardId.h"
-#include "rules/GameState.h"
-#include "rules/TableGeometry.h"
+#include "core/CardId.h"
+#include "core/CardId.h"
+#include "core/TableGeometry.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "support/TableLayout.h"
 
 #include "app/TForm1.h"
-#include "rules/CardId.h"
+#include "core/GameState.h"
 #include "table/CardTable.h"
 #include "table/TImageZund.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/Clock.h"
+#include "core/Clock.h"
 
 #include <cstdint>
 #include <random>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/StatsRecord.h"
+#include "storage/StatsRecord.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/GameState.h"
-#include "rules/StatsRecord.h"
+#include "core/GameState.h"
+#include "storage/StatsRecord.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "rules/StatsRecord.h"
+#include "storage/StatsRecord.h"
 
 namespace vo {
 

@@ -1,6 +1,6 @@
-#include "rules/Statistics.h"
+#include "storage/Statistics.h"
 
-#include "rules/StatsFile.h"
+#include "storage/StatsFile.h"
 
 namespace vo {
 

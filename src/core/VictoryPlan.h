@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/TableGeometry.h"
+#include "core/TableGeometry.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "rules/SlidePath.h"
+#include "core/SlidePath.h"
 
-#include "rules/Rounding.h"
+#include "core/Rounding.h"
 
 #include <cstdint>
 #include <cstdlib>

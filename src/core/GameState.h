@@ -1,14 +1,13 @@
 #pragma once
 
+#include "core/CardId.h"
+
 #include <array>
 
 namespace vo {
 
 // The state of the game in play that the table, the deal and the statistics share. The main
 // window owns the one instance and hands it to the parts that read or change it.
-
-constexpr int CardCount = 40;
-constexpr int SlotCount = 4;
 
 struct GameState {
     bool NoGameYet = true;                       // no game has been dealt since start-up

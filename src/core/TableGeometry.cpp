@@ -1,4 +1,4 @@
-#include "rules/TableGeometry.h"
+#include "core/TableGeometry.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "rules/MoveRules.h"
+#include "core/MoveRules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "rules/StartDir.h"
+#include "storage/StartDir.h"
 
 #include <unistd.h>
 

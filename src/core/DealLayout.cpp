@@ -1,4 +1,4 @@
-#include "rules/DealLayout.h"
+#include "core/DealLayout.h"
 
 #include <algorithm>
 

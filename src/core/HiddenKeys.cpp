@@ -1,4 +1,4 @@
-#include "rules/HiddenKeys.h"
+#include "core/HiddenKeys.h"
 
 namespace vo {
 

@@ -1,6 +1,6 @@
-#include "rules/Flight.h"
+#include "core/Flight.h"
 
-#include "rules/Rounding.h"
+#include "core/Rounding.h"
 
 namespace vo {
 

@@ -1,6 +1,6 @@
-#include "rules/Progress.h"
+#include "core/Progress.h"
 
-#include "rules/Rounding.h"
+#include "core/Rounding.h"
 
 #include <algorithm>
 #include <cstdlib>

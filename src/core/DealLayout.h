@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/GameState.h"
-#include "rules/Random.h"
-#include "rules/TableGeometry.h"
+#include "core/CardId.h"
+#include "core/Random.h"
+#include "core/TableGeometry.h"
 
 #include <array>
 

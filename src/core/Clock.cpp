@@ -1,4 +1,4 @@
-#include "rules/Clock.h"
+#include "core/Clock.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
-#include "rules/FileVersionText.h"
+#include "storage/FileVersionText.h"
 
-#include "rules/FileVersionRecord.h"
+#include "storage/FileVersionRecord.h"
 
 #include <QFile>
 #include <QSysInfo>

@@ -1,6 +1,6 @@
-#include "rules/VictoryPlan.h"
+#include "core/VictoryPlan.h"
 
-#include "rules/CardId.h"
+#include "core/CardId.h"
 
 namespace vo {
 

@@ -1,6 +1,6 @@
-#include "rules/StatsFile.h"
+#include "storage/StatsFile.h"
 
-#include "rules/IoErrorText.h"
+#include "storage/IoErrorText.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "rules/IoErrorText.h"
+#include "storage/IoErrorText.h"
 
 #include <cerrno>
 
