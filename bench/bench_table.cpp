@@ -48,27 +48,26 @@ int main(int argc, char** argv) {
     std::printf("table queries on a dealt table, microseconds per call (%d calls each)\n", Calls);
     std::printf("  FindCardSprite   %8.2f\n",
                 microsecondsPerCall(Calls, [&] { form.table().FindCardSprite(33); }));
-    std::printf("  FindTargetCard   %8.2f\n",
-                microsecondsPerCall(Calls, [&] { form.table().FindTargetCard(card); }));
+    GameModel& model = form.model();
+    const Point there = model.card(card->CardId).position;
+    std::printf("  decideDrop       %8.2f\n", microsecondsPerCall(Calls, [&] {
+                    decideDrop(model.TableSnapshot(), card->CardId, there, model.AceSlotTaken());
+                }));
     std::printf("  IsCovered        %8.2f\n",
-                microsecondsPerCall(Calls, [&] { form.table().IsCovered(card); }));
-    const int layer = card->Layer;
-    std::printf("  AssignLayer      %8.2f\n",
-                microsecondsPerCall(Calls, [&] { form.table().AssignLayer(card); }));
-    card->Layer = layer;
+                microsecondsPerCall(Calls, [&] { model.IsCovered(card->CardId); }));
     std::printf("  UpdateProgress   %8.2f\n",
-                microsecondsPerCall(Calls, [&] { form.table().UpdateProgress(); }));
+                microsecondsPerCall(Calls, [&] { model.UpdateProgress(); }));
 
     // Rounds of slides of 400 pixels (ten steps each) with the pause taken out.
     constexpr int Rounds = 7;
     constexpr int Slides = 300;
-    const QPoint home = card->pos();
+    const Point home = model.card(card->CardId).position;
     std::vector<double> stepUs;
     for (int round = 0; round < Rounds; ++round) {
         slideSteps = 0;
         const double perSlide = microsecondsPerCall(Slides, [&] {
-            card->move(home + QPoint(400, 0));
-            form.table().SlideToHome(card);
+            model.moveCard(card->CardId, {home.x + 400, home.y});
+            form.table().SlideToHome(card->CardId);
         });
         stepUs.push_back(perSlide * Slides / slideSteps);
     }

@@ -310,7 +310,7 @@ private slots:
     void aboutCommand() {
         GameFixture game;
         game.deal();
-        const QString placed = game.form().statusText(0);
+        const QString placed = game.form().statusText(TForm1::PlacedPanel);
         bool shown = false, modal = false, closedByEsc = false;
         QString version;
         ModalAnswerer answerer([&](QWidget* window) {
@@ -336,7 +336,7 @@ private slots:
         // Esc went to the dialog, not to the main window's "Close".
         QVERIFY(game.form().isVisible());
         QCOMPARE(game.cards().size(), size_t(CardCount));
-        QCOMPARE(game.form().statusText(0), placed);
+        QCOMPARE(game.form().statusText(TForm1::PlacedPanel), placed);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "table/TImageZund.h"
 
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -58,15 +59,16 @@ private slots:
         std::map<std::pair<int, int>, std::vector<TImageZund*>> piles;
         int faceDown = 0;
         for (TImageZund* card : cards) {
+            const TableCard& laid = game.cardOf(card);
             QCOMPARE(card->objectName(),
                      QStringLiteral("carta%1").arg(card->CardId, 2, 10, QChar('0')));
-            QCOMPARE(QPoint(card->HomeX, card->HomeY), card->pos());
+            QCOMPARE(QPoint(laid.home.x, laid.home.y), card->pos());
             QCOMPARE(card->size(), QSize(57, 103));
-            faceDown += card->FaceDown;
+            faceDown += laid.faceDown;
             // Every card lies at a pile position plus 2 pixels per layer.
-            const int offset = 2 * card->Layer;
-            piles[{card->HomeX - offset, card->HomeY - offset}].push_back(card);
-            QCOMPARE(card->FaceDown, card->Layer < 2);
+            const int offset = 2 * laid.layer;
+            piles[{laid.home.x - offset, laid.home.y - offset}].push_back(card);
+            QCOMPARE(laid.faceDown, laid.layer < 2);
             for (Point slot : AceSlots) QVERIFY(!IsNear(slot, {card->x(), card->y()}));
         }
         QCOMPARE(faceDown, 24);
@@ -79,31 +81,30 @@ private slots:
                 QCOMPARE(int(pile.size()), cornerOrCentre ? 3 : 2);
                 // The face-up card has layer 2 and is the only one nothing covers.
                 for (TImageZund* card : pile) {
-                    QCOMPARE(game.form().table().IsCovered(card), card->Layer != 2);
+                    QCOMPARE(game.model().IsCovered(card->CardId), game.cardOf(card).layer != 2);
                 }
             }
         }
 
-        QCOMPARE(game.form().statusText(0), QStringLiteral(" Placed: 0"));
-        QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 24"));
-        QCOMPARE(game.form().statusText(2), QStringLiteral(" Time: 0.00.00"));
+        QCOMPARE(game.form().statusText(TForm1::PlacedPanel), QStringLiteral(" Placed: 0"));
+        QCOMPARE(game.form().statusText(TForm1::RemainsPanel), QStringLiteral(" Remains: 24"));
+        QCOMPARE(game.form().statusText(TForm1::TimePanel), QStringLiteral(" Time: 0.00.00"));
         QVERIFY(game.form().TimerTempo->isActive());
-        QCOMPARE(game.state().GameStartTime, GameFixture::fixedNow());
-        QVERIFY(!game.state().NoGameYet);
-        QVERIFY(!game.state().GameWon);
-        QCOMPARE(game.state().PlacedCount, 0);
-        QVERIFY(game.form().PanelGioco->doubleBuffered());
-        QVERIFY(std::all_of(game.state().DealtFlags.begin(), game.state().DealtFlags.end(),
-                            [](bool f) { return f; }));
-        QVERIFY(std::none_of(game.state().AceSlotTaken.begin(), game.state().AceSlotTaken.end(),
-                             [](bool f) { return f; }));
+        QCOMPARE(game.model().GameStartTime(), GameFixture::fixedNow());
+        QVERIFY(!game.model().NoGameYet());
+        QVERIFY(!game.model().GameWon());
+        QCOMPARE(game.model().PlacedCount(), 0);
+        const auto& dealt = game.model().DealtFlags();
+        QVERIFY(std::all_of(dealt.begin(), dealt.end(), [](bool f) { return f; }));
+        const auto& taken = game.model().AceSlotTaken();
+        QVERIFY(std::none_of(taken.begin(), taken.end(), [](bool f) { return f; }));
     }
 
     void faceUpCardsShowTheirFaceAndBacksTheBack() {
         GameFixture game;
         game.deal();
         for (TImageZund* card : game.cards()) {
-            const int image = card->FaceDown ? CardBackImage : card->CardId;
+            const int image = game.cardOf(card).faceDown ? CardBackImage : card->CardId;
             QCOMPARE(card->picture(), game.form().ImageList.image(image));
         }
     }
@@ -116,10 +117,9 @@ private slots:
             pauses.push_back(ms);
             cardsAtPause.push_back(game.cards().size());
             // While the cards go down the status bar is empty and the clock stands still.
-            for (int panel = 0; panel < 3; ++panel)
+            for (auto panel : {TForm1::PlacedPanel, TForm1::RemainsPanel, TForm1::TimePanel})
                 QVERIFY(game.form().statusText(panel).isEmpty());
             QVERIFY(!game.form().TimerTempo->isActive());
-            QVERIFY(!game.form().PanelGioco->doubleBuffered());
         };
         game.deal();
         QCOMPARE(pauses, std::vector<int>(CardCount, 75));
@@ -152,19 +152,17 @@ private slots:
 
     void newGameDuringADealIsIgnored() {
         GameFixture game;
-        int generationsSeen = 0;
-        const unsigned int before = game.table().tableGeneration();
+        const QSignalSpy cleared(&game.model(), &GameModel::tableCleared);
         game.onPause = [&](int) {
             if (game.pauses == 10) QTest::keyClick(&game.form(), Qt::Key_F2);
-            generationsSeen = int(game.table().tableGeneration() - before);
         };
         game.deal();
-        QCOMPARE(generationsSeen, 1);
+        QCOMPARE(cleared.count(), 1);
         QCOMPARE(game.pauses, CardCount);
         QCOMPARE(game.cards().size(), size_t(CardCount));
         QCOMPARE(game.form().PanelGioco->findChildren<TImageZund*>().size(), CardCount);
-        QVERIFY(std::all_of(game.state().DealtFlags.begin(), game.state().DealtFlags.end(),
-                            [](bool f) { return f; }));
+        const auto& dealt = game.model().DealtFlags();
+        QVERIFY(std::all_of(dealt.begin(), dealt.end(), [](bool f) { return f; }));
     }
 
     void closeDuringADealStopsIt() {
@@ -177,15 +175,15 @@ private slots:
         QVERIFY(game.cards().empty());
         QVERIFY(!game.form().isVisible());
         // The deal never finished: no game was started and the clock never ran.
-        QVERIFY(game.state().NoGameYet);
+        QVERIFY(game.model().NoGameYet());
         QVERIFY(!game.form().TimerTempo->isActive());
-        QVERIFY(!game.table().DealRunning());
+        QVERIFY(!game.model().DealRunning());
     }
 
     void dealingAgainAfterAnAbandonedDeal() {
         GameFixture game;
         game.onPause = [&](int) {
-            if (game.pauses == 5) game.form().table().DestroyCardSprites();
+            if (game.pauses == 5) game.model().closeGame();
         };
         game.deal();
         game.onPause = nullptr;

@@ -96,7 +96,7 @@ private slots:
         game.deal();
         const qreal ratio = askedRatio();
         for (TImageZund* card : game.cards()) {
-            if (card->FaceDown == faceUp) continue;
+            if (game.cardOf(card).faceDown == faceUp) continue;
             QCOMPARE(card->size(), CardSize);
             const QImage shown = card->grab().toImage();
             QCOMPARE(shown.size(),
@@ -122,7 +122,7 @@ private slots:
         GameFixture game;
         game.form().show();
         game.deal();
-        game.onPause = [&game](int) { game.victory().StopAnimation = true; };
+        game.onPause = [&game](int) { game.form().pacing().stopAnimations(); };
         game.victory().ForceFinish();
         const qreal ratio = askedRatio();
         ImgView32& view = *game.form().ImgView;

@@ -6,6 +6,7 @@
 #include "core/HiddenKeys.h"
 #include "core/Timings.h"
 #include "support/GameFixture.h"
+#include "support/TableLayout.h"
 #include "table/TImageZund.h"
 
 #include <QTest>
@@ -27,26 +28,38 @@ struct CardState {
     }
 };
 
-CardState stateOf(const TImageZund& card) {
-    return {card.pos(), {card.HomeX, card.HomeY}, card.FaceDown, card.Layer};
+CardState stateOf(GameFixture& game, const TImageZund& card) {
+    const TableCard& laid = game.cardOf(&card);
+    return {card.pos(), {laid.home.x, laid.home.y}, laid.faceDown, laid.layer};
 }
+
+constexpr std::array<TForm1::StatusPanel, 3> StatusPanels{
+    TForm1::PlacedPanel, TForm1::RemainsPanel, TForm1::TimePanel};
 
 // The game flags and texts the finish must leave alone.
 struct Untouched {
-    GameState state;
+    bool noGameYet;
+    bool gameWon;
+    int placedCount;
+    AceSlotFlags aceSlotTaken;
     StatsCounters stats;
     QStringList status;
-    explicit Untouched(GameFixture& game) : state(game.state()), stats(game.record()) {
-        for (int panel = 0; panel < 3; ++panel) status << game.form().statusText(panel);
+    explicit Untouched(GameFixture& game)
+        : noGameYet(game.model().NoGameYet()),
+          gameWon(game.model().GameWon()),
+          placedCount(game.model().PlacedCount()),
+          aceSlotTaken(game.model().AceSlotTaken()),
+          stats(game.record()) {
+        for (auto panel : StatusPanels) status << game.form().statusText(panel);
     }
     void verifyAgainst(GameFixture& game) const {
-        QCOMPARE(game.state().NoGameYet, state.NoGameYet);
-        QCOMPARE(game.state().GameWon, state.GameWon);
-        QCOMPARE(game.state().PlacedCount, state.PlacedCount);
-        QCOMPARE(game.state().AceSlotTaken, state.AceSlotTaken);
+        QCOMPARE(game.model().NoGameYet(), noGameYet);
+        QCOMPARE(game.model().GameWon(), gameWon);
+        QCOMPARE(game.model().PlacedCount(), placedCount);
+        QCOMPARE(game.model().AceSlotTaken(), aceSlotTaken);
         QCOMPARE(game.record(), stats);
-        for (int panel = 0; panel < 3; ++panel) {
-            QCOMPARE(game.form().statusText(panel), status[panel]);
+        for (size_t panel = 0; panel < StatusPanels.size(); ++panel) {
+            QCOMPARE(game.form().statusText(StatusPanels[panel]), status[int(panel)]);
         }
     }
 };
@@ -98,14 +111,14 @@ private slots:
     void theWordMidGameLaysTheAcesAndPlaysTheAnimation() {
         GameFixture game;
         TForm1& form = game.form();
-        game.deal();
-        // A game under way: some flags set as play would set them.
-        game.state().PlacedCount = 2;
-        game.state().AceSlotTaken = {false, true, false, true};
-        form.setStatusText(0, QStringLiteral(" Placed: 2"));
+        // A game under way: the aces of swords and batons already on slots 1 and 3.
+        layTable(form, tableWith({up(10, slot(1), 0), up(30, slot(3), 0)}));
+        game.model().UpdateProgress();
+        QCOMPARE(form.statusText(TForm1::PlacedPanel), QStringLiteral(" Placed: 2"));
         const Untouched flags(game);
+        QCOMPARE(flags.aceSlotTaken, (AceSlotFlags{false, true, false, true}));
         std::map<int, CardState> before;
-        for (TImageZund* card : game.cards()) before[card->CardId] = stateOf(*card);
+        for (TImageZund* card : game.cards()) before[card->CardId] = stateOf(game, *card);
         int frames = 0;
         countFrames(game, frames);
 
@@ -122,26 +135,24 @@ private slots:
                 const Point slot = AceSlots[card->CardId / 10];
                 expected.pos = expected.home = QPoint(slot.x, slot.y);
             }
-            QCOMPARE(stateOf(*card), expected);
+            QCOMPARE(stateOf(game, *card), expected);
         }
     }
 
     void afterAWinItPlaysAgainAndCountsNothing() {
         GameFixture game;
         TForm1& form = game.form();
-        game.deal();
-        // The table as a win leaves it: every card face down, the clock stopped.
-        for (TImageZund* card : game.cards()) card->FaceDown = true;
-        form.TimerTempo->stop();
-        game.state().GameWon = true;
-        game.state().PlacedCount = 40;
+        // A won game: every card face down, the clock stopped, the win counted.
+        layBuiltTable(form, 40);
+        QVERIFY(game.model().GameWon());
+        QCOMPARE(game.record().GamesWon, 1);
         const Untouched flags(game);
         int frames = 0;
         countFrames(game, frames);
         QTest::keyClicks(&form, "Quorvale");
         QVERIFY(frames > 0);
         flags.verifyAgainst(game);
-        for (TImageZund* card : game.cards()) QVERIFY(card->FaceDown);
+        for (TImageZund* card : game.cards()) QVERIFY(game.cardOf(card).faceDown);
     }
 
     void beforeTheFirstDealNothingHappens() {
@@ -219,12 +230,13 @@ private slots:
         QCOMPARE(game.cards().size(), size_t(40));
         for (int suit = 0; suit < 4; ++suit) {
             const TImageZund* ace = form.table().FindCardSprite(suit * 10);
-            QCOMPARE(ace->pos(), QPoint(ace->HomeX, ace->HomeY));
-            for (Point slot : AceSlots) QVERIFY(!IsNear(slot, {ace->HomeX, ace->HomeY}));
+            const Point home = game.cardOf(ace).home;
+            QCOMPARE(ace->pos(), QPoint(home.x, home.y));
+            for (Point slot : AceSlots) QVERIFY(!IsNear(slot, home));
         }
     }
 
-    void duringADealOnceTheAcesAreDealt() {
+    void duringADealTheWordWaitsForTheDealtTable() {
         GameFixture game;
         TForm1& form = game.form();
         int typedAt = 0;
@@ -240,13 +252,19 @@ private slots:
         };
         game.deal();
         QVERIFY(typedAt > 0 && typedAt < 40);
-        QVERIFY(frames > 0);
-        // The deal went on under the view: the cards dealt after the finish lie beneath it too.
+        // Nothing was finished inside the deal: the new game is shown, its clock running, its
+        // aces where the deal laid them.
+        QCOMPARE(frames, 0);
         QCOMPARE(game.cards().size(), size_t(40));
-        QVERIFY(form.ImgView->isVisible());
-        for (TImageZund* card : game.cards()) {
-            QCOMPARE(form.PanelGioco->childAt(card->geometry().center()), form.ImgView);
+        QVERIFY(form.ImgView->isHidden());
+        QVERIFY(form.TimerTempo->isActive());
+        for (int suit = 0; suit < 4; ++suit) {
+            for (Point slot : AceSlots) QVERIFY(!IsNear(slot, game.model().card(suit * 10).home));
         }
+        // Typed again on the dealt table, the word finishes it.
+        QTest::keyClicks(&form, "Quorvale");
+        QVERIFY(frames > 0);
+        QVERIFY(form.ImgView->isVisible());
     }
 };
 

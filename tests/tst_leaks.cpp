@@ -21,24 +21,9 @@ namespace {
 constexpr int Games = 100;
 constexpr int KingOfBatons = cardIdOf(3, KingRank);
 
-// Lays every dealt card but the king of batons on its suit's foundation, in rank order, as if
-// the player had built them there; the king stays on its pile, face up.
-void bringToTheLastCard(GameFixture& game) {
-    for (TImageZund* card : game.cards()) {
-        if (card->CardId == KingOfBatons) {
-            card->FaceDown = false;
-            card->setPicture(game.form().ImageList.image(KingOfBatons));
-            continue;
-        }
-        const Point home = slot(suitOf(card->CardId));
-        card->HomeX = home.x;
-        card->HomeY = home.y;
-        card->Layer = rankOf(card->CardId);
-        card->FaceDown = false;
-        card->move(home.x, home.y);
-    }
-    game.state().AceSlotTaken.fill(true);
-}
+// Lays every card but the king of batons on its suit's foundation, in rank order, as if the
+// player had built them there; the king stays on a pile, face up.
+void bringToTheLastCard(GameFixture& game) { layBuiltTable(game.form(), KingOfBatons); }
 
 }  // namespace
 
@@ -62,7 +47,7 @@ private slots:
                     &form, [&form] { form.close(); }, Qt::QueuedConnection);
             };
             dragCard(form.table().FindCardSprite(KingOfBatons), slot(suitOf(KingOfBatons)));
-            QVERIFY(game.state().GameWon);
+            QVERIFY(game.model().GameWon());
             QVERIFY(form.ImgView->isVisibleTo(&form));  // the victory has played
             if (watchToTheEnd) QVERIFY(form.close());
             QVERIFY(!form.isVisible());

@@ -69,13 +69,13 @@ private slots:
     void afterStartUp() {
         GameFixture game;
         QVERIFY(game.cards().empty());
-        for (int panel = 0; panel < 3; ++panel) QVERIFY(game.form().statusText(panel).isEmpty());
+        for (auto panel : {TForm1::PlacedPanel, TForm1::RemainsPanel, TForm1::TimePanel})
+            QVERIFY(game.form().statusText(panel).isEmpty());
         QVERIFY(!game.form().TimerTempo->isActive());
-        QVERIFY(game.state().NoGameYet);
-        QVERIFY(!game.state().GameWon);
-        QCOMPARE(game.state().PlacedCount, 0);
+        QVERIFY(game.model().NoGameYet());
+        QVERIFY(!game.model().GameWon());
+        QCOMPARE(game.model().PlacedCount(), 0);
         QVERIFY(game.victory().KeyBuffer.empty());
-        QVERIFY(game.form().PanelGioco->doubleBuffered());
     }
 
     void statusPanels() {

@@ -24,7 +24,9 @@ constexpr int AceSwords = 10, TwoSwords = 11;
 constexpr int SevenCups = 26, JackCups = 27;
 constexpr int KingBatons = 39;
 
-Point homeOf(const TImageZund* card) { return {card->HomeX, card->HomeY}; }
+Point homeOf(const TImageZund* card) {
+    return qobject_cast<TForm1*>(card->window())->model().card(card->CardId).home;
+}
 Point at(const TImageZund* card) { return {card->x(), card->y()}; }
 
 }  // namespace
@@ -51,8 +53,8 @@ private slots:
             dragCard(moved, release.drop, button);
             QCOMPARE(homeOf(moved), release.home);
             QCOMPARE(at(moved), release.home);
-            QCOMPARE(moved->Layer, release.layer);
-            const std::array<bool, SlotCount>& taken = game.state().AceSlotTaken;
+            QCOMPARE(game.cardOf(moved).layer, release.layer);
+            const std::array<bool, SlotCount>& taken = game.model().AceSlotTaken();
             QCOMPARE(QVector<bool>(taken.begin(), taken.end()), release.slotsTaken);
             QVERIFY(!game.table().isDragging());
         }
@@ -67,8 +69,8 @@ private slots:
         QCOMPARE(homeOf(coins), slot(0));
         dragCard(game.form().table().FindCardSprite(AceSwords), slot(0));
         QCOMPARE(homeOf(game.form().table().FindCardSprite(AceSwords)), pile(0, 0, 4));
-        QVERIFY(game.state().AceSlotTaken[0]);
-        QVERIFY(!game.state().AceSlotTaken[1]);
+        QVERIFY(game.model().AceSlotTaken()[0]);
+        QVERIFY(!game.model().AceSlotTaken()[1]);
     }
 
     void aceReleasedOnItsOwnSlotWithoutMovingStays() {
@@ -77,8 +79,8 @@ private slots:
         TImageZund* ace = game.form().table().FindCardSprite(AceCoins);
         clickCard(ace);
         QCOMPARE(homeOf(ace), slot(3));
-        QCOMPARE(ace->Layer, 0);
-        QVERIFY(game.state().AceSlotTaken[3]);
+        QCOMPARE(game.cardOf(ace).layer, 0);
+        QVERIFY(game.model().AceSlotTaken()[3]);
     }
 
     void pressAndReleaseWithoutMovingChangesNothing() {
@@ -89,7 +91,7 @@ private slots:
             clickCard(seven, button);
             QCOMPARE(homeOf(seven), pile(1, 1, 2));
             QCOMPARE(at(seven), pile(1, 1, 2));
-            QCOMPARE(seven->Layer, 1);
+            QCOMPARE(game.cardOf(seven).layer, 1);
         }
     }
 
@@ -111,22 +113,23 @@ private slots:
         GameFixture game;
         layTable(game.form(), {down(JackCups, pile(1, 1), 0), up(SevenCups, pile(1, 1, 2), 1),
                                down(TwoSwords, pile(2, 2), 0)});
-        game.form().table().UpdateProgress();
-        QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 2"));
+        game.model().UpdateProgress();
+        QCOMPARE(game.form().statusText(TForm1::RemainsPanel), QStringLiteral(" Remains: 2"));
 
         TImageZund* covered = game.form().table().FindCardSprite(JackCups);
         clickCard(covered);
-        QVERIFY(covered->FaceDown);
+        QVERIFY(game.cardOf(covered).faceDown);
 
         TImageZund* loose = game.form().table().FindCardSprite(TwoSwords);
-        int remainsAtClick = -1;
+        QString remainsAtClick;
         connect(loose, &TImageZund::clicked, this,
-                [&] { remainsAtClick = game.form().statusText(1).mid(9).toInt(); });
+                [&] { remainsAtClick = game.form().statusText(TForm1::RemainsPanel); });
         clickCard(loose);
-        QVERIFY(!loose->FaceDown);
+        QVERIFY(!game.cardOf(loose).faceDown);
         QCOMPARE(loose->picture(), game.form().ImageList.image(TwoSwords));
-        QCOMPARE(remainsAtClick, 2);  // the count follows at the release, after the click
-        QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 1"));
+        // The count follows at the release, after the click.
+        QCOMPARE(remainsAtClick, QStringLiteral(" Remains: 2"));
+        QCOMPARE(game.form().statusText(TForm1::RemainsPanel), QStringLiteral(" Remains: 1"));
         QCOMPARE(at(loose), pile(2, 2));
     }
 
@@ -134,7 +137,7 @@ private slots:
         GameFixture game;
         layTable(game.form(), {down(TwoSwords, pile(2, 2), 0)});
         clickCard(game.form().table().FindCardSprite(TwoSwords), Qt::RightButton);
-        QVERIFY(game.form().table().FindCardSprite(TwoSwords)->FaceDown);
+        QVERIFY(game.cardOf(game.form().table().FindCardSprite(TwoSwords)).faceDown);
     }
 
     void movingTheTopCardUncoversTheOneBelow() {
@@ -142,10 +145,10 @@ private slots:
         layTable(game.form(), {down(5, pile(1, 1), 0), up(SevenCups, pile(1, 1, 2), 1),
                                up(JackCups, pile(0, 0, 4), 2)});
         TImageZund* below = game.form().table().FindCardSprite(5);
-        QVERIFY(game.form().table().IsCovered(below));
+        QVERIFY(game.model().IsCovered(below->CardId));
         dragCard(game.form().table().FindCardSprite(SevenCups), pile(0, 0, 14));
         QCOMPARE(homeOf(game.form().table().FindCardSprite(SevenCups)), pile(0, 0, 4));
-        QVERIFY(!game.form().table().IsCovered(below));
+        QVERIFY(!game.model().IsCovered(below->CardId));
     }
 
     void progressFollowsEveryRelease() {
@@ -154,12 +157,12 @@ private slots:
                                up(TwoSwords, pile(1, 1, 4), 2)});
         TImageZund* ace = game.form().table().FindCardSprite(AceCoins);
         dragCard(ace, slot(0));
-        QCOMPARE(game.form().statusText(0), QStringLiteral(" Placed: 1"));
-        QCOMPARE(game.state().PlacedCount, 1);
-        QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 1"));
+        QCOMPARE(game.form().statusText(TForm1::PlacedPanel), QStringLiteral(" Placed: 1"));
+        QCOMPARE(game.model().PlacedCount(), 1);
+        QCOMPARE(game.form().statusText(TForm1::RemainsPanel), QStringLiteral(" Remains: 1"));
         dragCard(ace, pile(1, 1, 4));  // the 2 of swords is not its suit: back to the slot
         QCOMPARE(homeOf(ace), slot(0));
-        QCOMPARE(game.state().PlacedCount, 1);
+        QCOMPARE(game.model().PlacedCount(), 1);
     }
 
     // A whole game from a table laid for it: each suit's cards stacked on one pile with the
@@ -176,30 +179,30 @@ private slots:
         }
         layTable(game.form(), table);
         game.form().TimerTempo->start();
-        game.form().table().UpdateProgress();
-        QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 1"));
+        game.model().UpdateProgress();
+        QCOMPARE(game.form().statusText(TForm1::RemainsPanel), QStringLiteral(" Remains: 1"));
 
         for (int rank = 0; rank <= 9; ++rank) {
             for (int suit = 0; suit < 4; ++suit) {
                 TImageZund* card = game.form().table().FindCardSprite(suit * 10 + rank);
-                if (card->FaceDown) clickCard(card);
+                if (game.cardOf(card).faceDown) clickCard(card);
                 dragCard(card, slot(suit));
                 QCOMPARE(homeOf(card), slot(suit));
-                QCOMPARE(card->Layer, rank);
+                QCOMPARE(game.cardOf(card).layer, rank);
             }
         }
-        QCOMPARE(game.state().PlacedCount, 40);
-        QCOMPARE(game.form().statusText(0), QStringLiteral(" Placed: 40"));
-        QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 0"));
+        QCOMPARE(game.model().PlacedCount(), 40);
+        QCOMPARE(game.form().statusText(TForm1::PlacedPanel), QStringLiteral(" Placed: 40"));
+        QCOMPARE(game.form().statusText(TForm1::RemainsPanel), QStringLiteral(" Remains: 0"));
         QVERIFY(!game.form().TimerTempo->isActive());
-        QVERIFY(game.state().GameWon);
+        QVERIFY(game.model().GameWon());
         QCOMPARE(game.record().GamesWon, 1);
         QCOMPARE(game.record().PlacedTally[40], 1);
         QCOMPARE(game.record().GamesLost, 0);
         QVERIFY(game.form().ImgView->isVisible());  // the victory has played
         // Frozen: every card counts as face down, so none can be picked up.
         TImageZund* king = game.form().table().FindCardSprite(9);
-        QVERIFY(king->FaceDown);
+        QVERIFY(game.cardOf(king).faceDown);
         dragCard(king, pile(2, 2));
         QCOMPARE(at(king), slot(0));
         QCOMPARE(homeOf(king), slot(0));
@@ -222,9 +225,8 @@ private slots:
         QCOMPARE(at(game.form().table().FindCardSprite(SevenCups)), pile(1, 1, 4));
         QCOMPARE(homeOf(game.form().table().FindCardSprite(AceCoins)), slot(1));
         QCOMPARE(at(game.form().table().FindCardSprite(AceCoins)), slot(1));
-        QVERIFY(game.state().AceSlotTaken[1]);
-        QCOMPARE(game.state().PlacedCount, 1);
-        QVERIFY(game.form().PanelGioco->doubleBuffered());
+        QVERIFY(game.model().AceSlotTaken()[1]);
+        QCOMPARE(game.model().PlacedCount(), 1);
     }
 
     void newGameOrCloseDuringASlide_data() {
@@ -256,8 +258,7 @@ private slots:
             QCOMPARE(sliding->pos(), whereLeft);
         }
         QCOMPARE(game.cards().size(), size_t(close ? 0 : CardCount));
-        if (!close) QCOMPARE(game.form().statusText(0), QStringLiteral(" Placed: 0"));
-        QVERIFY(game.form().PanelGioco->doubleBuffered());
+        if (!close) QCOMPARE(game.form().statusText(TForm1::PlacedPanel), QStringLiteral(" Placed: 0"));
     }
 
     // A new game by its key while a card is held: the card is gone with the old table, and
@@ -299,23 +300,23 @@ private slots:
             tried = true;
             for (TImageZund* card : cards) {
                 const Point before = at(card);
-                const bool faceDown = card->FaceDown;
+                const bool faceDown = game.cardOf(card).faceDown;
                 dragCard(card, slot(0));
                 clickCard(card);
                 QCOMPARE(at(card), before);
-                QCOMPARE(card->FaceDown, faceDown);
+                QCOMPARE(game.cardOf(card).faceDown, faceDown);
                 QVERIFY(!game.table().isDragging());
             }
-            for (int panel = 0; panel < 3; ++panel)
+            for (auto panel : {TForm1::PlacedPanel, TForm1::RemainsPanel, TForm1::TimePanel})
                 QVERIFY(game.form().statusText(panel).isEmpty());
         };
         game.deal();
         QVERIFY(tried);
         QCOMPARE(game.cards().size(), size_t(CardCount));
-        QCOMPARE(game.form().statusText(1), QStringLiteral(" Remains: 24"));
+        QCOMPARE(game.form().statusText(TForm1::RemainsPanel), QStringLiteral(" Remains: 24"));
         // Once dealt, the cards answer again.
         for (TImageZund* card : game.cards()) {
-            if (card->FaceDown || game.form().table().IsCovered(card)) continue;
+            if (game.cardOf(card).faceDown || game.model().IsCovered(card->CardId)) continue;
             QTest::mousePress(card, Qt::LeftButton, Qt::NoModifier, QPoint(28, 51));
             QVERIFY(game.table().isDragging());
             QTest::mouseRelease(card, Qt::LeftButton, Qt::NoModifier, QPoint(28, 51));

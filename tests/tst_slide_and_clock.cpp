@@ -71,39 +71,39 @@ private slots:
         GameFixture game;
         layTable(game.form(), {up(5, {193, 56}, 2)});
         TImageZund* card = game.form().table().FindCardSprite(5);
-        card->move(400, 300);
+        game.model().moveCard(5, {400, 300});
+        QCOMPARE(card->pos(), QPoint(400, 300));
         std::vector<Point> seen;
         game.onPause = [&](int ms) {
             QCOMPARE(ms, 10);
-            QVERIFY(!game.form().PanelGioco->doubleBuffered());
             seen.push_back({card->x(), card->y()});
         };
-        game.form().table().SlideToHome(card);
+        game.form().table().SlideToHome(5);
         QCOMPARE(seen, slidePath({400, 300}, {193, 56}));
         QCOMPARE(card->pos(), QPoint(193, 56));
-        QVERIFY(game.form().PanelGioco->doubleBuffered());
     }
 
     void slideOfACardAtHomeTakesNoPause() {
         GameFixture game;
         layTable(game.form(), {up(5, {193, 56}, 2)});
-        game.form().PanelGioco->setDoubleBuffered(false);
-        game.form().table().SlideToHome(game.form().table().FindCardSprite(5));
+        game.form().table().SlideToHome(5);
         QCOMPARE(game.pauses, 0);
-        QVERIFY(game.form().PanelGioco->doubleBuffered());
     }
 
     void slideEndsOnTheHomeReadAtItsStart() {
         GameFixture game;
-        layTable(game.form(), {up(5, {193, 56}, 2)});
+        // The six of coins may go onto the seven of coins on the pile at (489, 388).
+        layTable(game.form(), {up(5, {193, 56}, 2), up(6, {489, 388}, 2)});
         TImageZund* card = game.form().table().FindCardSprite(5);
-        card->move(193, 300);
+        game.model().moveCard(5, {193, 300});
         game.onPause = [&](int) {
             if (game.pauses > 1) return;
-            card->HomeX = 489;  // a new home given meanwhile is not followed
-            card->move(0, 0);   // nor is a drag
+            // A new home given meanwhile is not followed, nor is a drag.
+            game.model().releaseCard(5, {489, 388});
+            QCOMPARE(game.model().card(5).home, (Point{489, 388}));
+            game.model().moveCard(5, {0, 0});
         };
-        game.form().table().SlideToHome(card);
+        game.form().table().SlideToHome(5);
         QCOMPARE(card->pos(), QPoint(193, 56));
     }
 
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(game.form().TimerTempo->isActive());
         Clock::setSource([] { return GameFixture::fixedNow() + 3723000 / MsPerDay; });
         game.form().TimerTempo->setInterval(1);  // tick now rather than in a second
-        QTRY_COMPARE(game.form().statusText(2), QStringLiteral(" Time: 1.02.03"));
+        QTRY_COMPARE(game.form().statusText(TForm1::TimePanel), QStringLiteral(" Time: 1.02.03"));
     }
 };
 

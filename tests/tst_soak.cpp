@@ -71,7 +71,7 @@ public:
                 --depth_;
             }
         };
-        QObject::connect(&game_.table(), &CardTable::gameWon, &form(), [this] { ++wins_; });
+        QObject::connect(&game_.model(), &GameModel::gameWon, &form(), [this] { ++wins_; });
     }
 
     TForm1& form() { return game_.form(); }
@@ -118,13 +118,13 @@ public:
             names.insert(card->objectName());
             QCOMPARE(card->objectName(),
                      QStringLiteral("carta%1").arg(card->CardId, 2, 10, QChar('0')));
-            QVERIFY2(isRestingPlace({card->HomeX, card->HomeY}),
-                     qPrintable(QString::number(event)));
-            if (held_ == Qt::NoButton) QCOMPARE(card->pos(), QPoint(card->HomeX, card->HomeY));
+            const Point home = game_.cardOf(card).home;
+            QVERIFY2(isRestingPlace(home), qPrintable(QString::number(event)));
+            if (held_ == Qt::NoButton) QCOMPARE(card->pos(), QPoint(home.x, home.y));
         }
         QCOMPARE(ids.size(), sprites.size());
         QCOMPARE(names.size(), sprites.size());
-        if (!game_.table().DealRunning())
+        if (!game_.model().DealRunning())
             QVERIFY2(sprites.isEmpty() || sprites.size() == CardCount,
                      qPrintable(QString::number(event)));
 
@@ -136,16 +136,15 @@ public:
 
         // Until a victory covers the table, the counts follow where the cards rest.
         const bool victoryShown = form().ImgView->isVisible();
-        if (!game_.table().DealRunning() && !sprites.isEmpty() && !victoryShown &&
+        if (!game_.model().DealRunning() && !sprites.isEmpty() && !victoryShown &&
             held_ == Qt::NoButton) {
-            QCOMPARE(game_.state().PlacedCount,
-                     countProgress(form().table().TableSnapshot()).placed);
+            QCOMPARE(game_.model().PlacedCount(),
+                     countProgress(game_.model().TableSnapshot()).placed);
             for (int slot = 0; slot < SlotCount; ++slot) {
                 bool aceThere = false;
                 for (const TImageZund* card : sprites)
-                    aceThere |=
-                        card->CardId % 10 == 0 && Point{card->HomeX, card->HomeY} == AceSlots[slot];
-                QCOMPARE(game_.state().AceSlotTaken[slot], aceThere);
+                    aceThere |= card->CardId % 10 == 0 && game_.cardOf(card).home == AceSlots[slot];
+                QCOMPARE(game_.model().AceSlotTaken()[slot], aceThere);
             }
         }
     }
@@ -222,40 +221,42 @@ private:
     template <typename SendRelease>
     void releaseChecked(TImageZund* card, SendRelease&& sendRelease) {
         QPointer<TImageZund> alive(card);
-        const unsigned int table = game_.table().tableGeneration();
-        const Point homeBefore{card->HomeX, card->HomeY};
+        const unsigned int table = game_.tablesCleared;
+        const Point homeBefore = game_.cardOf(card).home;
         sendRelease();
-        if (!alive || game_.table().tableGeneration() != table || finishedTable_ == table) return;
-        if (Point{alive->HomeX, alive->HomeY} != homeBefore) checkMoveRules(*alive);
+        if (!alive || game_.tablesCleared != table || finishedTable_ == table) return;
+        if (game_.cardOf(alive).home != homeBefore) checkMoveRules(*alive);
     }
 
     // Where `card` rests it lies on the card of its home just below it: on a pile the card of
     // its suit one rank higher; on a foundation its suit's card one rank lower, or nothing for
     // an ace.
-    void checkMoveRules(const TImageZund& card) {
-        const Point home{card.HomeX, card.HomeY};
-        const TImageZund* under = nullptr;
-        for (const TImageZund* other : game_.cards()) {
-            if (other != &card && Point{other->HomeX, other->HomeY} == home &&
-                other->Layer < card.Layer && (!under || other->Layer > under->Layer))
-                under = other;
+    void checkMoveRules(const TImageZund& sprite) {
+        const TableCard& card = game_.cardOf(&sprite);
+        const Point home = card.home;
+        const TableCard* under = nullptr;
+        const TableCards table = game_.model().TableSnapshot();
+        for (const TableCard& other : table) {
+            if (other.cardId != card.cardId && other.home == home && other.layer < card.layer &&
+                (!under || other.layer > under->layer))
+                under = &other;
         }
-        const int suit = suitOf(card.CardId);
-        const int rank = rankOf(card.CardId);
+        const int suit = suitOf(card.cardId);
+        const int rank = rankOf(card.cardId);
         const bool onFoundation = isFoundation(home);
         bool legal;
         if (!under) {
             legal = onFoundation && rank == 0;
         } else {
             const int rankStep = onFoundation ? -1 : 1;
-            legal = suitOf(under->CardId) == suit && rankOf(under->CardId) == rank + rankStep;
+            legal = suitOf(under->cardId) == suit && rankOf(under->cardId) == rank + rankStep;
         }
         QVERIFY2(legal, qPrintable(QStringLiteral("card %1 dropped on %2 (%3, %4) over %5")
-                                       .arg(card.CardId)
+                                       .arg(card.cardId)
                                        .arg(onFoundation ? "a foundation" : "a pile")
                                        .arg(home.x)
                                        .arg(home.y)
-                                       .arg(under ? QString::number(under->CardId)
+                                       .arg(under ? QString::number(under->cardId)
                                                   : QStringLiteral("nothing"))));
     }
 
@@ -282,12 +283,12 @@ private:
     // before a lower one covers it). A table with no such move left, or none at all, gets a
     // new deal. False when the table takes no move now (a deal runs, a button is held).
     bool playByTheRules() {
-        if (held_ != Qt::NoButton || game_.table().DealRunning()) return false;
+        if (held_ != Qt::NoButton || game_.model().DealRunning()) return false;
         struct Move {
             int cardId;
             std::optional<Point> dropAt;  // none: the card is turned by a click
         };
-        const TableCards cards = game_.table().TableSnapshot();
+        const TableCards cards = game_.model().TableSnapshot();
         std::vector<Move> toFoundation;
         std::vector<Move> turns;
         std::optional<Move> ontoPile;
@@ -353,7 +354,7 @@ private:
 
     // The hidden word, typed where a block of eight letters begins.
     void typeTheHiddenWord() {
-        finishedTable_ = game_.table().tableGeneration();
+        finishedTable_ = game_.tablesCleared;
         QTest::keyClicks(&form(),
                          QString(int(8 - game_.victory().KeyBuffer.size()) % 8, QChar('x')));
         QTest::keyClicks(&form(), QStringLiteral("Quorvale"));
@@ -405,9 +406,9 @@ private slots:
         qInfo("soak seed %u, %d events (replay with VO_SOAK_SEED=%u)", seed, events, seed);
         Soak soak(seed);
         soak.form().Nuovapartita1Click();
-        const unsigned int firstTable = soak.fixture().table().tableGeneration();
+        const unsigned int firstTable = soak.fixture().tablesCleared;
         int mostPlaced = 0;
-        QObject::connect(&soak.fixture().table(), &CardTable::progressChanged, &soak.form(),
+        QObject::connect(&soak.fixture().model(), &GameModel::progressChanged, &soak.form(),
                          [&](int placed) { mostPlaced = std::max(mostPlaced, placed); });
         for (qint64 event = 0; event < events; ++event) {
             soak.step();
@@ -419,7 +420,7 @@ private slots:
         }
         // How far the run got: games played to their win, and so through the victory.
         qInfo("soak seed %u: %u tables dealt, %d wins, at most %d cards placed", seed,
-              soak.fixture().table().tableGeneration() - firstTable, soak.wins(), mostPlaced);
+              soak.fixture().tablesCleared - firstTable, soak.wins(), mostPlaced);
         const int leastWins = events / LeastEventsPerWin;
         QVERIFY2(soak.wins() >= leastWins,
                  qPrintable(QStringLiteral("%1 wins, expected at least %2 in %3 events")

@@ -13,6 +13,7 @@
 #include "support/FileFixtures.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/TableLayout.h"
 
 #include <QApplication>
 #include <QDir>
@@ -212,11 +213,12 @@ private slots:
                     game.deal();
                     break;
                 case PlaceSeven:
-                    game.state().PlacedCount = 7;
+                    layBuiltTable(game.form(), 7);
+                    QCOMPARE(game.model().PlacedCount(), 7);
                     break;
                 case Win:
-                    game.form().statistics().CountWonGame(game.state());
-                    QVERIFY(game.state().GameWon);
+                    layBuiltTable(game.form(), 40);
+                    QVERIFY(game.model().GameWon());
                     break;
                 case Close:
                     QVERIFY(game.form().close());
@@ -251,7 +253,7 @@ private slots:
         MessageBoxAnswerer answerer;
         GameFixture game(folder.path());
         game.deal();
-        game.state().PlacedCount = 7;
+        layBuiltTable(game.form(), 7);
         {
             FileSizeLimit full(100);
             QVERIFY(!game.form().close());
@@ -326,7 +328,7 @@ private slots:
             [&](QWidget* window) { seen = readAndClose(window, game.form().statsMenu()); });
         game.form().Visualizzastatistiche1Click();
         QCOMPARE(seen.won, QStringLiteral("0"));
-        game.form().statistics().CountWonGame(game.state());
+        game.form().statistics().CountWonGame();
         game.form().Visualizzastatistiche1Click();
         QCOMPARE(answerer.answered, 2);
         QCOMPARE(seen.won, QStringLiteral("1"));
@@ -434,7 +436,7 @@ private slots:
         GameFixture game;
         game.record() = earlierRuns();
         game.deal();
-        game.state().PlacedCount = 3;
+        layBuiltTable(game.form(), 3);
         {
             MessageBoxAnswerer yes;
             game.form().Azzerastatistiche1Click();

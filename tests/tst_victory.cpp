@@ -9,6 +9,7 @@
 #include "core/VictoryPlan.h"
 #include "support/GameFixture.h"
 #include "support/PlainCards.h"
+#include "support/TableLayout.h"
 #include "table/TImageZund.h"
 
 #include <QTemporaryDir>
@@ -84,27 +85,24 @@ private:
     QRect lastArea_;
 };
 
-// Gives each suit's ace its home on the slot `slotOfSuit`[suit], where a won game leaves it.
-void homeAces(TForm1& form, std::array<int, 4> slotOfSuit) {
-    for (int suit = 0; suit < 4; ++suit) {
-        TImageZund* ace = form.table().FindCardSprite(suit * 10);
-        ace->HomeX = AceSlots[slotOfSuit[suit]].x;
-        ace->HomeY = AceSlots[slotOfSuit[suit]].y;
-        ace->move(ace->HomeX, ace->HomeY);
-    }
+// A table whose aces rest on the foundations, as a win leaves them: each suit's ace on the
+// slot `slotOfSuit`[suit]; the other cards on the piles.
+std::vector<LaidCard> acesOnSlots(std::array<int, 4> slotOfSuit) {
+    std::vector<LaidCard> aces;
+    for (int suit = 0; suit < 4; ++suit) aces.push_back(up(suit * 10, slot(slotOfSuit[suit]), 0));
+    return tableWith(aces);
 }
 
 // Suits 0 to 3 on these slots: cups, coins, batons, swords from the top; or in suit order.
 constexpr std::array<int, 4> MixedSlots{1, 3, 0, 2};
 constexpr std::array<int, 4> SuitOrder{0, 1, 2, 3};
 
-// A dealt game whose aces have their homes on the foundations, as a win leaves them: the ace
-// of each suit on the slot `slotOfSuit`[suit]. The cards show the test pictures.
+// A game whose aces have their homes on the foundations, as a win leaves them: the ace of
+// each suit on the slot `slotOfSuit`[suit]. The cards show the test pictures.
 class WonGame : public GameFixture {
 public:
     explicit WonGame(std::array<int, 4> slotOfSuit) : pictures_(form()) {
-        deal();
-        homeAces(form(), slotOfSuit);
+        layTable(form(), acesOnSlots(slotOfSuit));
     }
 
 private:
@@ -141,7 +139,7 @@ private slots:
         FrameRecorder recorder(game);
         recorder.atFrame = [&](int frame) {
             if (frame != 1) return;
-            QVERIFY(!game.victory().StopAnimation);
+            QVERIFY(!game.form().pacing().StopAnimation);
             QCOMPARE(form.ImgView->geometry(), QRect(2, 2, 594, 540));
             QVERIFY(form.ImgView->isVisible());
             const Bitmap32& view = form.ImgView->bitmap();
@@ -170,7 +168,7 @@ private slots:
             QCOMPARE(banner.bitmap().drawMode(), DrawMode::Blend);
             QCOMPARE(qAlpha(banner.bitmap().pixel(0, 0)), 0);
             QCOMPARE(banner.bitmap().pixel(100, 18), PlainBannerOrange);
-            game.victory().StopAnimation = true;
+            game.form().pacing().stopAnimations();
         };
         form.victory().PlayVictoryAnimation();
         QCOMPARE(recorder.frames.size(), size_t(1));
@@ -213,7 +211,7 @@ private slots:
         QVERIFY(steps.size() > 3);  // the steps are drawn at random
 
         // The run is over; the view keeps its picture and covers the table.
-        QVERIFY(!game.victory().StopAnimation);
+        QVERIFY(!game.form().pacing().StopAnimation);
         QVERIFY(form.ImgView->isVisible());
         const Bitmap32& view = form.ImgView->bitmap();
         const std::array<int, 4> aces{20, 0, 30, 10};
@@ -241,7 +239,7 @@ private slots:
         WonGame game(SuitOrder);
         TForm1& form = game.form();
         FrameRecorder recorder(game);
-        recorder.atFrame = [&](int) { game.victory().StopAnimation = true; };
+        recorder.atFrame = [&](int) { game.form().pacing().stopAnimations(); };
         form.victory().PlayVictoryAnimation();
 
         int presses = 0;
@@ -254,8 +252,8 @@ private slots:
         }
         QCOMPARE(presses, 0);
         // A card made while the view is shown goes beneath it too.
-        form.table().DestroyCardSprites();
-        TImageZund* late = form.table().CreateCardSprite(5, 5, 189, 52, false, 2);
+        layTable(form, {up(5, {189, 52}, 2)});
+        TImageZund* late = form.table().FindCardSprite(5);
         QCOMPARE(form.PanelGioco->childAt(late->geometry().center()), form.ImgView);
     }
 
@@ -277,7 +275,7 @@ private slots:
             if (frame != StopFrame) return;
             pictureAtStop = form.ImgView->bitmap().image().copy();
             duringThePump(form, [&] {
-                if (how == "flag") game.victory().StopAnimation = true;
+                if (how == "flag") game.form().pacing().stopAnimations();
                 if (how == "deal") form.Nuovapartita1->trigger();
                 if (how == "close") form.close();
                 freeDestroyedSprites();
@@ -286,7 +284,7 @@ private slots:
         form.victory().PlayVictoryAnimation();
 
         QCOMPARE(int(recorder.frames.size()), StopFrame);
-        QVERIFY(game.victory().StopAnimation);
+        QVERIFY(game.form().pacing().StopAnimation);
         if (how == "deal") {
             QVERIFY(form.ImgView->isHidden());
             QCOMPARE(game.cards().size(), size_t(40));
@@ -336,7 +334,7 @@ private slots:
             QCOMPARE(flights[nested.size() + 1 + i].cardId, outer[i]);
         }
         QCOMPARE(form.ImgView->layerCount(), 2);
-        QVERIFY(!game.victory().StopAnimation);
+        QVERIFY(!game.form().pacing().StopAnimation);
         QVERIFY(game.victory().KeyBuffer.empty());
     }
 
@@ -356,7 +354,7 @@ private slots:
         form.victory().PlayVictoryAnimation();
         QCOMPARE(recorder.frames.size(), size_t(90));
         QCOMPARE(form.ImgView->layerCount(), 2);
-        QVERIFY(game.victory().StopAnimation);
+        QVERIFY(game.form().pacing().StopAnimation);
         QVERIFY(form.ImgView->isHidden());
         QCOMPARE(game.cards().size(), size_t(40));
     }

@@ -8,7 +8,6 @@
 #include "platform/HelpWindow.h"
 #include "platform/ImgView32.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Pump.h"
 #include "platform/Shapes.h"
 #include "core/Clock.h"
 #include "core/Progress.h"
@@ -31,7 +30,6 @@ namespace {
 
 constexpr int StatusBarHeight = 19;
 constexpr int StatusPanelWidth = 90;
-enum StatusPanel { PlacedPanel, RemainsPanel, TimePanel };
 
 }  // namespace
 
@@ -84,10 +82,14 @@ void TForm1::buildTable() {
     TimerTempo->setInterval(ClockTickMs);
     connect(TimerTempo, &QTimer::timeout, this, &TForm1::TimerTempoTimer);
 
-    table_ = new CardTable(*PanelGioco, ImageList, game_);
-    connect(table_, &CardTable::progressChanged, this, &TForm1::showProgress);
-    connect(table_, &CardTable::gameWon, this, &TForm1::countWin);
-    victory_ = new VictoryRun(*PanelGioco, *ImgView, *table_, ImageList, BannerList, random_);
+    // A win is counted before the victory plays: a close inside the victory saves it.
+    statistics_.listenTo(model_);
+    table_ = new CardTable(*PanelGioco, ImageList, model_, pacing_);
+    connect(&model_, &GameModel::progressChanged, this, &TForm1::showProgress);
+    connect(&model_, &GameModel::gameBegun, this, &TForm1::startClock);
+    connect(&model_, &GameModel::gameWon, this, &TForm1::playWin);
+    victory_ = new VictoryRun(*PanelGioco, *ImgView, model_, pacing_, ImageList, BannerList,
+                              random_);
     connect(victory_, &VictoryRun::finishStarted, TimerTempo, &QTimer::stop);
 }
 
@@ -134,46 +136,50 @@ void TForm1::buildStatusBar() {
     }
 }
 
-QString TForm1::statusText(int panel) const { return statusPanels_.at(panel)->text(); }
+QString TForm1::statusText(StatusPanel panel) const {
+    return statusPanels_.at(size_t(panel))->text();
+}
 
-void TForm1::setStatusText(int panel, const QString& text) {
-    statusPanels_.at(panel)->setText(text);
+void TForm1::setStatusText(StatusPanel panel, const QString& text) {
+    statusPanels_.at(size_t(panel))->setText(text);
 }
 
 void TForm1::showProgress(int placed, int faceDown) {
-    setStatusText(PlacedPanel, QStringLiteral(" Placed: %1").arg(placed));
-    setStatusText(RemainsPanel, QStringLiteral(" Remains: %1").arg(faceDown));
+    setStatusText(PlacedPanel, placedText(placed));
+    setStatusText(RemainsPanel, remainsText(faceDown));
 }
 
-void TForm1::countWin() {
+void TForm1::startClock() {
+    const ProgressCount dealt = model_.progress();
+    showProgress(dealt.placed, dealt.faceDown);
+    setStatusText(TimePanel, clockText(0.0));
+    TimerTempo->start();
+}
+
+void TForm1::playWin() {
     TimerTempo->stop();
-    statistics_.CountWonGame(game_);
     victory_->PlayVictoryAnimation();
 }
 
 void TForm1::FormCreate() {
+    // The model starts with no game dealt, nothing placed and nothing won.
     ApplicationTitle = windowTitle();
-    PanelGioco->setDoubleBuffered(true);
-    game_.PlacedCount = 0;
-    game_.NoGameYet = true;
-    game_.GameWon = false;
     victory_->KeyBuffer.clear();
     const QString message = statistics_.LoadStats();
     if (!message.isEmpty()) showErrorBox(ApplicationTitle, message);
 }
 
 void TForm1::FormCloseQuery(bool& canClose) {
-    victory_->StopAnimation = true;
-    Pump::dispatch();
-    table_->DestroyCardSprites();
-    statistics_.CountAbandonedGame(game_);
-    // The cards are gone, and with them the game in play: a close refused below and asked
-    // again must not count it twice.
-    game_.NoGameYet = true;
+    pacing_.closeBegun();
+    Pacing::dispatch();
+    // The cards go, and the game in play is counted once: a close refused below and asked
+    // again counts nothing more.
+    model_.closeGame();
     // Only a save that failed after the file was opened keeps the window open.
     const QString message = statistics_.SaveStats();
     if (!message.isEmpty()) showErrorBox(ApplicationTitle, message);
     canClose = message.isEmpty();
+    if (!canClose) pacing_.closeWithdrawn();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -188,23 +194,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::Nuovapartita1Click() {
     // A deal is already laying out its cards further down the stack: it carries on.
-    if (table_->DealRunning()) return;
+    if (model_.DealRunning()) return;
 
-    victory_->StopAnimation = true;
+    pacing_.stopAnimations();
     ImgView->hide();
     random_.randomize();
-    statistics_.CountAbandonedGame(game_);
     TimerTempo->stop();
-    for (int panel = 0; panel < 3; ++panel) setStatusText(panel, QString());
+    for (StatusPanel panel : {PlacedPanel, RemainsPanel, TimePanel}) setStatusText(panel, {});
+    model_.startDeal();
     if (!table_->DealCards(random_)) return;
-
-    setStatusText(PlacedPanel, QStringLiteral(" Placed: 0"));
-    setStatusText(RemainsPanel, QStringLiteral(" Remains: 24"));
-    setStatusText(TimePanel, QStringLiteral(" Time: 0.00.00"));
-    game_.GameStartTime = Clock::now();
-    TimerTempo->start();
-    game_.NoGameYet = false;
-    game_.GameWon = false;
+    model_.finishDeal(Clock::now());
 }
 
 void TForm1::Esci1Click() { close(); }
@@ -224,7 +223,13 @@ void TForm1::About1Click() {
 }
 
 void TForm1::TimerTempoTimer() {
-    setStatusText(TimePanel, clockText(Clock::now() - game_.GameStartTime));
+    setStatusText(TimePanel, clockText(Clock::now() - model_.GameStartTime()));
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    // A window shown again after its close plays its victories again.
+    pacing_.closeWithdrawn();
+    QMainWindow::showEvent(event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/PictureList.h"
-#include "core/GameState.h"
+#include "core/GameModel.h"
 #include "core/Random.h"
+#include "platform/Pacing.h"
+#include "platform/PictureList.h"
 #include "storage/Statistics.h"
 #include "stats/StatsMenu.h"
 
@@ -28,8 +29,8 @@ class TFormAbout;
 class VictoryRun;
 
 // The main window: the table, the foundation outlines, the menu, the status bar and the
-// game clock. It owns the game in play, the statistics and the random source, and hands
-// each command over to the part of the game that carries it out.
+// game clock. It owns the game's model, the pace of its loops, the statistics and the random
+// source, and hands each command over to the part of the game that carries it out.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -57,7 +58,8 @@ public:
     QAction* About1 = nullptr;
 
     // The parts of the game the window owns.
-    GameState& game() { return game_; }
+    GameModel& model() { return model_; }
+    Pacing& pacing() { return pacing_; }
     Statistics& statistics() { return statistics_; }
     Random& random() { return random_; }
     CardTable& table() { return *table_; }
@@ -70,9 +72,9 @@ public:
     // The About dialog while it is shown; null otherwise.
     QPointer<TFormAbout> FormAbout;
 
-    // The status bar's three panels: placed cards, face-down cards left, game time.
-    QString statusText(int panel) const;
-    void setStatusText(int panel, const QString& text);
+    // The status bar's three panels.
+    enum StatusPanel { PlacedPanel, RemainsPanel, TimePanel };
+    QString statusText(StatusPanel panel) const;
 
     // The window's handlers and the menu commands.
     void FormCreate();
@@ -89,16 +91,20 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;  // hands each character to FormKeyPress
 
 private:
     void buildTable();
     void buildMenu();
     void buildStatusBar();
+    void setStatusText(StatusPanel panel, const QString& text);
     void showProgress(int placed, int faceDown);
-    void countWin();
+    void startClock();
+    void playWin();
 
-    GameState game_;
+    GameModel model_;
+    Pacing pacing_;
     Statistics statistics_;
     Random random_;
     CardTable* table_ = nullptr;

@@ -30,6 +30,10 @@ ProgressCount countProgress(const TableCards& cards) {
     return count;
 }
 
+QString placedText(int placed) { return QStringLiteral(" Placed: %1").arg(placed); }
+
+QString remainsText(int faceDown) { return QStringLiteral(" Remains: %1").arg(faceDown); }
+
 long long elapsedMilliseconds(double elapsedDays) {
     return roundHalfEven(static_cast<long double>(elapsedDays) * MillisecondsPerDay);
 }

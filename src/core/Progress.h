@@ -14,6 +14,10 @@ struct ProgressCount {
 // Counts from where the cards lie now, not from their homes.
 ProgressCount countProgress(const TableCards& cards);
 
+// The status bar's three texts: " Placed: n", " Remains: n" and the clock's.
+QString placedText(int placed);
+QString remainsText(int faceDown);
+
 // `elapsedDays` in whole milliseconds, halves rounded to even.
 long long elapsedMilliseconds(double elapsedDays);
 

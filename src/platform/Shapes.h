@@ -8,8 +8,7 @@ namespace vo {
 // Flat painted rectangles: the table and dialog backgrounds and the foundation outlines.
 
 // A flat panel with a coloured border of a given width, the background of the table and
-// of the statistics dialog. The double-buffering switch is kept as state: the game turns
-// it off while cards move, and Qt's painting is double buffered either way.
+// of the statistics dialog.
 class BevelPanel : public QWidget {
 public:
     BevelPanel(QColor fill, QColor border, int borderWidth, QWidget* parent = nullptr);
@@ -18,9 +17,6 @@ public:
     QColor fillColor() const { return fill_; }
     QColor borderColor() const { return border_; }
 
-    bool doubleBuffered() const { return doubleBuffered_; }
-    void setDoubleBuffered(bool on) { doubleBuffered_ = on; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -28,7 +24,6 @@ private:
     QColor fill_;
     QColor border_;
     int borderWidth_;
-    bool doubleBuffered_ = false;
 };
 
 // A rectangle filled with a brush colour inside an outline of the pen colour and width,

@@ -1,23 +1,29 @@
 #include "storage/Statistics.h"
 
+#include "core/CardId.h"
+#include "core/GameModel.h"
 #include "storage/StatsFile.h"
 
 namespace vo {
 
-Statistics::Statistics(const QByteArray& startDir) : filePath_(statsFilePath(startDir)) {}
+Statistics::Statistics(const QByteArray& startDir, QObject* parent)
+    : QObject(parent), filePath_(statsFilePath(startDir)) {}
+
+void Statistics::listenTo(const GameModel& model) {
+    connect(&model, &GameModel::gameAbandoned, this, &Statistics::CountAbandonedGame);
+    connect(&model, &GameModel::gameWon, this, &Statistics::CountWonGame);
+}
 
 QString Statistics::LoadStats() { return readStatsFile(filePath_, StatsRecord); }
 
-void Statistics::CountAbandonedGame(const GameState& game) {
-    if (game.NoGameYet || game.GameWon) return;
+void Statistics::CountAbandonedGame(int placed) {
     addOne(StatsRecord.GamesLost);
-    addOne(StatsRecord.PlacedTally.at(game.PlacedCount));
+    addOne(StatsRecord.PlacedTally.at(size_t(placed)));
 }
 
-void Statistics::CountWonGame(GameState& game) {
+void Statistics::CountWonGame() {
     addOne(StatsRecord.GamesWon);
     addOne(StatsRecord.PlacedTally.at(CardCount));
-    game.GameWon = true;
 }
 
 QString Statistics::SaveStats() { return writeStatsFile(filePath_, StatsRecord); }

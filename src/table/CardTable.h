@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/GameState.h"
+#include "core/CardId.h"
 #include "core/Random.h"
-#include "core/TableGeometry.h"
 
 #include <QObject>
 #include <QPoint>
@@ -10,39 +9,29 @@
 namespace vo {
 
 class BevelPanel;
+class GameModel;
+class Pacing;
 class PictureList;
 class TImageZund;
 
-// The cards on the table panel: it makes, finds and destroys their sprites, lays out a deal,
-// takes the player's mouse on them, glides them home and counts the progress. It changes
-// the game in play it is given, and tells its owner what happened through signals.
+// The view of the cards on the table panel: a sprite per card of the model, kept where the
+// model says the card lies and showing its face or back. The player's mouse on a sprite
+// becomes the model's commands; the deal's pace and the slide home are played here.
 class CardTable : public QObject {
     Q_OBJECT
 
 public:
-    // Cards go on `panel`, drawn from `cards` (faces by card id, then the back).
-    CardTable(BevelPanel& panel, const PictureList& cards, GameState& game);
+    // Cards go on `panel`, drawn from `cards` (faces by card id, then the back); the deal and
+    // the slide keep to `pacing`.
+    CardTable(BevelPanel& panel, const PictureList& cards, GameModel& model, Pacing& pacing);
 
     // The sprite of card `cardId`, null when it is not on the table.
     TImageZund* FindCardSprite(int cardId) const;
-    // Makes the sprite of card `cardId` showing picture `imageIndex`, at rest at (x, y).
-    TImageZund* CreateCardSprite(int cardId, int imageIndex, int x, int y, bool faceDown,
-                                 int layer);
-    // Takes every card off the table; a loop running further down the stack notices.
-    void DestroyCardSprites();
 
-    // The table's queries over what lies on it now.
-    TableCards TableSnapshot() const;
-    TImageZund* FindTargetCard(TImageZund* card) const;
-    bool IsCovered(TImageZund* card) const;
-    void AssignLayer(TImageZund* card) const;
-
-    // Clears the table and the game's counts and deals forty cards drawn from `random` onto
-    // the piles, one at a time with a pause. False when the close or a new deal took the table away
-    // meanwhile.
+    // Deals forty cards drawn from `random` onto the piles, one at a time with a pause, on a
+    // table the model has just cleared. False when the close or a new deal took the table
+    // away meanwhile.
     bool DealCards(Random& random);
-    // A deal is laying out its cards; the table takes no mouse input meanwhile.
-    bool DealRunning() const { return DealRunning_; }
 
     // The player's mouse on the cards: press to pick up, move to drag, release to drop,
     // click to turn.
@@ -51,41 +40,33 @@ public:
     void ImageMouseUp(TImageZund* card, Qt::MouseButton button, QPoint cursor);
     void ImageClick(TImageZund* card);
     bool isDragging() const { return Dragging; }
-    // Counts the times the cards were taken off the table (wraps by design).
-    unsigned int tableGeneration() const { return TableGeneration; }
 
-    // Glides `card` in steps from where it lies to its home.
-    void SlideToHome(TImageZund* card);
-
-    // Recounts the placed and the face-down cards; with all forty placed the table freezes
-    // (every card face down, so none can be dragged) and the game is won.
-    void UpdateProgress();
+    // Glides card `cardId` in steps from where it lies to its home.
+    void SlideToHome(int cardId);
 
 protected:
     // A table moved to a screen of another density shows its cards from that density's set.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-signals:
-    void progressChanged(int placed, int faceDown);
-    // Emitted once the won table is frozen; the winning release returns after its handlers.
-    void gameWon();
-
 private:
-    bool TakesMouseInput(const TImageZund* card) const;
+    // The model's changes, mirrored on the sprites.
+    void CreateCardSprite(int cardId);
+    void DestroyCardSprites();
+    void followCard(int cardId);
+    void showFace(int cardId);
+
+    TImageZund* cardFrom(TImageZund* sprite) const;
     // Shows picture `index` on `card`, drawn for the screen the table is on.
     void showPicture(TImageZund* card, int index) const;
 
     BevelPanel& panel_;
     const PictureList& cards_;
-    GameState& game_;
+    GameModel& model_;
+    Pacing& pacing_;
 
     bool Dragging = false;  // a card follows the cursor
     int DragLastX = 0;      // screen cursor at the last drag event
     int DragLastY = 0;
-    bool DealRunning_ = false;
-    // Raised whenever the sprites are destroyed (a new deal, the close), so that a deal or a
-    // slide interrupted by its own event pump learns that its cards are gone. Wraps by design.
-    unsigned int TableGeneration = 0;
 };
 
 }  // namespace vo

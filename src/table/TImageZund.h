@@ -19,11 +19,7 @@ public:
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
 
-    int CardId = 0;
-    int HomeX = 0;
-    int HomeY = 0;
-    bool FaceDown = false;
-    int Layer = 0;
+    int CardId = 0;        // the card of the game's model it shows
     int PictureIndex = 0;  // the picture shown: the card's face or the back
 
 signals:

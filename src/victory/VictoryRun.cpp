@@ -4,15 +4,14 @@
 #include "platform/Canvas32.h"
 #include "platform/ImgView32.h"
 #include "platform/PictureList.h"
-#include "platform/Pump.h"
+#include "platform/Pacing.h"
 #include "platform/Shapes.h"
 #include "core/CardId.h"
 #include "core/Flight.h"
+#include "core/GameModel.h"
 #include "core/HiddenKeys.h"
 #include "core/Timings.h"
 #include "core/VictoryPlan.h"
-#include "table/CardTable.h"
-#include "table/TImageZund.h"
 
 namespace vo {
 
@@ -30,18 +29,20 @@ Point onDevice(Point view, qreal ratio) { return {qRound(view.x * ratio), qRound
 
 }  // namespace
 
-VictoryRun::VictoryRun(BevelPanel& panel, ImgView32& view, const CardTable& table,
+VictoryRun::VictoryRun(BevelPanel& panel, ImgView32& view, GameModel& model, Pacing& pacing,
                        const PictureList& cards, const PictureList& banners, Random& random)
     : QObject(&panel),
       panel_(panel),
       view_(view),
-      table_(table),
+      model_(model),
+      pacing_(pacing),
       cards_(cards),
       banners_(banners),
       random_(random) {}
 
 void VictoryRun::PlayVictoryAnimation() {
-    StopAnimation = false;
+    std::optional<PacedRun> run = pacing_.animation();
+    if (!run || !run->goesOn()) return;
     const int border = panel_.borderWidth();
     view_.setGeometry(panel_.rect().adjusted(border, border, -border, -border));
     view_.raise();
@@ -71,13 +72,12 @@ void VictoryRun::PlayVictoryAnimation() {
     banner->bitmap().assignKeyed(banners_.image(EnglishBanner, ratio), ratio);
     banner->setLocation(BannerLocation);
 
-    // The aces' homes are the last thing read of the card sprites: a deal or the close may
-    // destroy them inside any frame's pump.
+    // The aces' homes are the last thing read of the table: a deal or the close may clear it
+    // inside any frame's pump.
     std::array<std::optional<Point>, SlotCount> aceHomes;
     for (int suit = 0; suit < SlotCount; ++suit) {
-        if (const TImageZund* ace = table_.FindCardSprite(cardIdOf(suit, 0))) {
-            aceHomes[suit] = Point{ace->HomeX, ace->HomeY};
-        }
+        const int ace = cardIdOf(suit, 0);
+        if (model_.isOnTable(ace)) aceHomes[size_t(suit)] = model_.card(ace).home;
     }
     const SlotSuits suits = slotSuitsOf(aceHomes);
 
@@ -97,10 +97,10 @@ void VictoryRun::PlayVictoryAnimation() {
         while (flying) {
             const Point at = onDevice(flightPoint(flight), ratio);
             sprite.drawTo(surface, at.x, at.y);
-            Pump::sleepAndDispatch(FramePauseMs);
-            flying = advanceFlight(flight) && !StopAnimation;
+            const bool goesOn = run->pause(FramePauseMs);
+            flying = advanceFlight(flight) && goesOn;
         }
-        if (StopAnimation) return;
+        if (!run->goesOn()) return;
     }
 }
 
@@ -112,21 +112,12 @@ void VictoryRun::FormKeyPress(char32_t key) {
 
 void VictoryRun::ForceFinish() {
     // No game on the table yet.
-    if (!table_.FindCardSprite(KingOfBatons)) return;
-    // A deal still laying out its cards may not have made every ace yet: the finish needs all
-    // four, so it waits for the player to type the word again.
-    std::array<TImageZund*, SlotCount> aces{};
-    for (int suit = 0; suit < SlotCount; ++suit) {
-        aces[suit] = table_.FindCardSprite(cardIdOf(suit, 0));
-        if (!aces[suit]) return;
-    }
-
+    if (!model_.isOnTable(KingOfBatons)) return;
+    // A deal still lays out its cards: finished inside its pauses, the new game would be shown
+    // under the victory once dealt, or with aces on slots it does not hold. The finish waits
+    // for the word to be typed again.
+    if (model_.DealRunning() || !model_.placeAcesOnFoundations()) return;
     emit finishStarted();
-    for (int suit = 0; suit < SlotCount; ++suit) {
-        aces[suit]->HomeX = AceSlots[suit].x;
-        aces[suit]->HomeY = AceSlots[suit].y;
-        aces[suit]->move(aces[suit]->HomeX, aces[suit]->HomeY);
-    }
     PlayVictoryAnimation();
 }
 

@@ -19,6 +19,7 @@ GameFixture::GameFixture(const QString& startDir) {
     previousClock_ = Clock::setSource([] { return fixedNow(); });
     form_ = std::make_unique<TForm1>(
         QFile::encodeName(startDir.isEmpty() ? ownStartDir_.path() : startDir));
+    QObject::connect(&form_->model(), &GameModel::tableCleared, [this] { ++tablesCleared; });
     form_->show();
     form_->activateWindow();
     (void)QTest::qWaitForWindowActive(form_.get());
@@ -40,6 +41,10 @@ std::vector<TImageZund*> GameFixture::cards() const {
         if (TImageZund* card = form_->table().FindCardSprite(id)) found.push_back(card);
     }
     return found;
+}
+
+const TableCard& GameFixture::cardOf(const TImageZund* sprite) {
+    return form_->model().card(sprite->CardId);
 }
 
 }  // namespace vo

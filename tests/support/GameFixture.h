@@ -27,18 +27,22 @@ public:
     TForm1& form() { return *form_; }
     CardTable& table() { return form_->table(); }
     VictoryRun& victory() { return form_->victory(); }
-    GameState& state() { return form_->game(); }
+    GameModel& model() { return form_->model(); }
     StatsCounters& record() { return form_->statistics().StatsRecord; }
 
     // The pause hook; the argument is the pause's length in milliseconds.
     std::function<void(int)> onPause;
     int pauses = 0;  // pauses taken since the fixture was made
+    // Times the table was cleared (a deal, the close), which tells one table from the next.
+    unsigned int tablesCleared = 0;
 
     // Deals a game to its end.
     void deal();
 
     // The sprites of the cards on the table, in card-id order (missing ones left out).
     std::vector<TImageZund*> cards() const;
+    // The model's card that `sprite` shows.
+    const TableCard& cardOf(const TImageZund* sprite);
 
     static double fixedNow() { return Clock::fromDateTime(2026, 12, 15, 10, 30, 15, 250); }
 

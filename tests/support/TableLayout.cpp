@@ -1,7 +1,7 @@
 #include "support/TableLayout.h"
 
 #include "app/TForm1.h"
-#include "core/GameState.h"
+#include "support/GameFixture.h"
 #include "table/CardTable.h"
 #include "table/TImageZund.h"
 
@@ -11,14 +11,12 @@
 namespace vo {
 
 void layTable(TForm1& form, const std::vector<LaidCard>& cards) {
-    GameState& game = form.game();
-    for (const LaidCard& card : cards) {
-        form.table().CreateCardSprite(card.cardId, card.faceDown ? CardBackImage : card.cardId,
-                                      card.home.x, card.home.y, card.faceDown, card.layer);
-    }
-    game.AceSlotTaken = aceSlotsHeldIn(cards);
-    game.NoGameYet = false;
-    game.GameWon = false;
+    form.model().layTable(tableOf(cards), GameFixture::fixedNow());
+}
+
+void layBuiltTable(TForm1& form, int placed) {
+    layTable(form, builtTable(placed));
+    form.model().UpdateProgress();
 }
 
 void dragCard(TImageZund* card, Point topLeft, Qt::MouseButton button) {

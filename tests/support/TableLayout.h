@@ -11,9 +11,13 @@ namespace vo {
 class TForm1;
 class TImageZund;
 
-// Lays exactly these cards on a form's empty table as a game in progress: the aces lying on
-// slots hold them, the clock runs from the fixture's start.
+// Lays exactly these cards on a form's table as a game in progress: the aces lying on slots
+// hold them, the game started at the fixture's moment.
 void layTable(TForm1& form, const std::vector<LaidCard>& cards);
+
+// Lays builtTable(placed) and counts the progress, as the release that built it would: with
+// forty placed the game is won.
+void layBuiltTable(TForm1& form, int placed);
 
 // Drags `card` with `button` so that its top-left lands on `topLeft`: a press at its middle,
 // moves in a few steps, a release where the cursor ends. Real mouse events on the sprite.
