@@ -35,7 +35,7 @@ enum StatusPanel { PlacedPanel, RemainsPanel, TimePanel };
 
 }  // namespace
 
-TForm1::TForm1(const QByteArray& startDir, QWidget* parent)
+TForm1::TForm1(const StartFolder& startDir, QWidget* parent)
     : QMainWindow(parent),
       ImageList(CardSize, cardPicturePaths()),
       BannerList(BannerSize, bannerPicturePaths()),

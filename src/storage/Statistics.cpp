@@ -1,12 +1,10 @@
 #include "storage/Statistics.h"
 
-#include "storage/StatsFile.h"
-
 namespace vo {
 
-Statistics::Statistics(const QByteArray& startDir) : filePath_(statsFilePath(startDir)) {}
+Statistics::Statistics(const StartFolder& startDir) : folder_(startDir) {}
 
-QString Statistics::LoadStats() { return readStatsFile(filePath_, StatsRecord); }
+QString Statistics::LoadStats() { return readStatsFile(folder_, StatsRecord); }
 
 void Statistics::CountAbandonedGame(const GameState& game) {
     if (game.NoGameYet || game.GameWon) return;
@@ -20,11 +18,11 @@ void Statistics::CountWonGame(GameState& game) {
     game.GameWon = true;
 }
 
-QString Statistics::SaveStats() { return writeStatsFile(filePath_, StatsRecord); }
+QString Statistics::SaveStats() { return writeStatsFile(folder_, StatsRecord); }
 
 void Statistics::ResetStats() {
     StatsRecord = StatsCounters();
-    removeStatsFile(filePath_);
+    removeStatsFile(folder_);
 }
 
 }  // namespace vo

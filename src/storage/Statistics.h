@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/GameState.h"
+#include "storage/StartDir.h"
+#include "storage/StatsFile.h"
 #include "storage/StatsRecord.h"
 
 #include <QByteArray>
@@ -14,12 +16,12 @@ namespace vo {
 class Statistics {
 public:
     // Keeps the statistics file in `startDir`, the folder the program was started in.
-    explicit Statistics(const QByteArray& startDir);
+    explicit Statistics(const StartFolder& startDir);
 
     StatsCounters StatsRecord;
 
-    // The statistics file's path.
-    QByteArray filePath() const { return filePath_; }
+    // The statistics file's path; empty when the folder's own path is not known.
+    QByteArray filePath() const { return statsFilePath(folder_.path()); }
 
     // Loads the record from the file; a file that cannot be opened gives zeros.
     QString LoadStats();
@@ -35,11 +37,12 @@ public:
     // opened: the window must then stay open.
     QString SaveStats();
 
-    // Zeroes the record and deletes the file, ignoring a failed delete.
+    // Zeroes the record and deletes the file (a link there, not what it leads to), ignoring
+    // a failed delete.
     void ResetStats();
 
 private:
-    QByteArray filePath_;
+    StartFolder folder_;
 };
 
 }  // namespace vo
