@@ -64,7 +64,7 @@ int runGame(int argc, char** argv) {
     EndingSignals endingSignals;
     TForm1 form(startDir);
     endingSignals.attach(form);
-    // Qt ends the program with exit() when the X server or the Wayland compositor goes away.
+    // Qt ends the program with exit() when the X server goes away.
     const AbruptExit windowSystemGone([&form] { saveWithoutWindow(form); });
     form.show();
     return QApplication::exec();

@@ -5,7 +5,7 @@
 namespace vo {
 
 // Runs an action when the program ends through exit() while the object lives, as Qt ends it
-// when the connection to the X server or the Wayland compositor breaks; an object destroyed
+// when the connection to the X server breaks; an object destroyed
 // first (the program returning from main) runs nothing. One object at a time.
 class AbruptExit {
 public:
