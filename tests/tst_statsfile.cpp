@@ -14,7 +14,10 @@
 #include <QTest>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -25,6 +28,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <optional>
 
@@ -87,6 +91,11 @@ StatsCounters uncarried(const QByteArray& bytes) {
 
 QByteArray pathIn(const QTemporaryDir& root) { return QFile::encodeName(root.path()); }
 
+// The folder of the statistics file at `path`, opened as the game holds its start-up folder.
+StartFolder folderOf(const QByteArray& path) {
+    return StartFolder(path.left(path.lastIndexOf('/')));
+}
+
 // The folder's entries, hidden ones included, sorted: a save must leave no temporary file.
 QList<QByteArray> entriesOf(const QByteArray& folder) {
     QList<QByteArray> names;
@@ -142,13 +151,35 @@ bool makeSocket(const QByteArray& path) {
     return bound;
 }
 
-// Runs `job` in a child process, under `user` when given, and returns what it gave back;
-// nothing when the child could not become that user, failed, or was still busy after 20
-// seconds (a load or save that waits on a pipe, say).
-std::optional<QByteArray> inChild(const std::function<QByteArray()>& job,
-                                  std::optional<uid_t> user = std::nullopt) {
+// A child process started by inChildAsync; answer() waits for it (20 seconds at most) and
+// gives what it returned, or nothing when it failed.
+class ChildAnswer {
+public:
+    ChildAnswer(pid_t child, int channel) : child_(child), channel_(channel) {}
+    std::optional<QByteArray> answer() {
+        QByteArray answer;
+        char buffer[512];
+        ssize_t got;
+        while ((got = ::read(channel_, buffer, sizeof buffer)) > 0) answer.append(buffer, got);
+        ::close(channel_);
+        int status = 0;
+        if (child_ < 0 || ::waitpid(child_, &status, 0) != child_ || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
+            return std::nullopt;
+        }
+        return answer;
+    }
+
+private:
+    pid_t child_;
+    int channel_;
+};
+
+// Starts `job` in a child process, under `user` when given, and returns at once.
+ChildAnswer inChildAsync(const std::function<QByteArray()>& job,
+                         std::optional<uid_t> user = std::nullopt) {
     int channel[2];
-    if (::pipe(channel) != 0) return std::nullopt;
+    if (::pipe(channel) != 0) return ChildAnswer(-1, -1);
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
@@ -162,17 +193,15 @@ std::optional<QByteArray> inChild(const std::function<QByteArray()>& job,
         ::_exit(sent ? 0 : 3);
     }
     ::close(channel[1]);
-    QByteArray answer;
-    char buffer[512];
-    ssize_t got;
-    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0) answer.append(buffer, got);
-    ::close(channel[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    return answer;
+    return ChildAnswer(child, channel[0]);
+}
+
+// Runs `job` in a child process, under `user` when given, and returns what it gave back;
+// nothing when the child could not become that user, failed, or was still busy after 20
+// seconds (a load or save that waits on a pipe, say).
+std::optional<QByteArray> inChild(const std::function<QByteArray()>& job,
+                                  std::optional<uid_t> user = std::nullopt) {
+    return inChildAsync(job, user).answer();
 }
 
 // What lies at the statistics path, or around it, before a load or a save.
@@ -322,13 +351,13 @@ private slots:
 
         const QByteArray path = statsFilePath(*taken);
         const QByteArray content = fileBytes(172);
-        QCOMPARE(writeStatsFile(path, recordSpelledBy(content)), QString());
+        QCOMPARE(writeStatsFile(folderOf(path), recordSpelledBy(content)), QString());
         QCOMPARE(entriesOf(folder), QList<QByteArray>{"statistiche.dat"});
         QCOMPARE(readFile(folder + "/statistiche.dat"), content);
         StatsCounters loaded;
-        QCOMPARE(readStatsFile(path, loaded), QString());
+        QCOMPARE(readStatsFile(folderOf(path), loaded), QString());
         QCOMPARE(loaded, recordSpelledBy(content));
-        removeStatsFile(path);
+        removeStatsFile(folderOf(path));
         QCOMPARE(entriesOf(folder), QList<QByteArray>{});
         // QTemporaryDir cannot name it to remove it.
         QVERIFY(::rmdir(folder.constData()) == 0);
@@ -351,14 +380,14 @@ private slots:
         const auto answer = inChild([&] {
             if (::chdir(folder.constData()) != 0) return QByteArray("no chdir");
             if (goneBeforeStart && ::rmdir(folder.constData()) != 0) return QByteArray("no rmdir");
-            const QByteArray taken = captureStartDir();
+            const StartFolder taken = StartFolder::current();
             if (!goneBeforeStart && ::rmdir(folder.constData()) != 0) return QByteArray("no rmdir");
-            const QByteArray path = statsFilePath(taken);
+            const QByteArray path = statsFilePath(taken.path());
             StatsCounters record = recordSpelledBy(fileBytes(172));
-            const QString loaded = readStatsFile(path, record);
-            const QString saved = writeStatsFile(path, recordSpelledBy(fileBytes(172)));
-            removeStatsFile(path);
-            return carried(record) + taken + '|' + path + '|' + loaded.toUtf8() + '|' +
+            const QString loaded = readStatsFile(taken, record);
+            const QString saved = writeStatsFile(taken, recordSpelledBy(fileBytes(172)));
+            removeStatsFile(taken);
+            return carried(record) + taken.path() + '|' + path + '|' + loaded.toUtf8() + '|' +
                    saved.toUtf8();
         });
         QVERIFY(answer);
@@ -467,7 +496,7 @@ private slots:
         const QByteArray before = asByteArray(patternBytes(50));
         const auto answer = meetingTheFixture(fixture, [&] {
             StatsCounters record = recordSpelledBy(before);
-            const QString reported = readStatsFile(statsFilePath(folder), record);
+            const QString reported = readStatsFile(StartFolder(folder), record);
             return carried(record) + reported.toUtf8();
         });
         restoreAccess(pathIn(root));
@@ -514,7 +543,7 @@ private slots:
 
         const QByteArray content = asByteArray(patternBytes(9));
         const auto reported = meetingTheFixture(fixture, [&] {
-            return writeStatsFile(statsFilePath(folder), recordSpelledBy(content)).toUtf8();
+            return writeStatsFile(StartFolder(folder), recordSpelledBy(content)).toUtf8();
         });
         restoreAccess(pathIn(root));
         QVERIFY2(reported, "the save did not finish (or an ordinary user's identity was refused)");
@@ -564,19 +593,22 @@ private slots:
             QVERIFY(::symlink(link.constData(), path.constData()) == 0);
         }
         const QByteArray linkBefore = whatLiesAt(path);
+        const ino_t fileBefore = statusOf(file).st_ino;
 
         const QByteArray content = asByteArray(patternBytes(9));
         {
             Umask chosen(022);
-            QCOMPARE(writeStatsFile(path, recordSpelledBy(content)), QString());
+            QCOMPARE(writeStatsFile(folderOf(path), recordSpelledBy(content)), QString());
         }
         QCOMPARE(readFile(file), content);
+        // Rewritten in place, not replaced by a file made beside it.
+        if (targetExists) QCOMPARE(statusOf(file).st_ino, fileBefore);
         QCOMPARE(statusOf(file).st_mode & 07777, mode_t(targetExists ? 0604 : 0644));
         QCOMPARE(whatLiesAt(path), linkBefore);
         QCOMPARE(entriesOf(elsewhere), QList<QByteArray>{"stats.bin"});
         QCOMPARE(int(entriesOf(start).size()), link.isEmpty() ? 1 : 2);
         StatsCounters loaded;
-        QCOMPARE(readStatsFile(path, loaded), QString());
+        QCOMPARE(readStatsFile(folderOf(path), loaded), QString());
         QCOMPARE(loaded, recordSpelledBy(content));
     }
 
@@ -602,7 +634,8 @@ private slots:
 
         const QByteArray content = asByteArray(patternBytes(9));
         const auto reported = inChild(
-            [&] { return writeStatsFile(path, recordSpelledBy(content)).toUtf8(); }, AnotherUser);
+            [&] { return writeStatsFile(folderOf(path), recordSpelledBy(content)).toUtf8(); },
+            AnotherUser);
         QVERIFY2(reported, "the save did not finish, or another user's identity was refused");
         QCOMPARE(*reported, QByteArray());
         QCOMPARE(readFile(path), content);
@@ -626,7 +659,7 @@ private slots:
         const QByteArray path = statsFilePath(pathIn(root));
         {
             Umask chosen{mode_t(mask)};
-            QCOMPARE(writeStatsFile(path, StatsCounters()), QString());
+            QCOMPARE(writeStatsFile(folderOf(path), StatsCounters()), QString());
         }
         QCOMPARE(statusOf(path).st_mode & 07777, mode_t(mode));
     }
@@ -645,7 +678,7 @@ private slots:
         QVERIFY(::chmod(path.constData(), mode_t(mode)) == 0);
         {
             Umask chosen(077);
-            QCOMPARE(writeStatsFile(path, StatsCounters()), QString());
+            QCOMPARE(writeStatsFile(folderOf(path), StatsCounters()), QString());
         }
         QCOMPARE(statusOf(path).st_mode & 07777, mode_t(mode));
         QCOMPARE(readFile(path), QByteArray(StatsFileSize, '\0'));
@@ -673,7 +706,8 @@ private slots:
         QString reported;
         {
             FileSizeLimit full{rlim_t(limit)};
-            reported = writeStatsFile(path, recordSpelledBy(asByteArray(patternBytes(9))));
+            reported =
+                writeStatsFile(folderOf(path), recordSpelledBy(asByteArray(patternBytes(9))));
         }
         QCOMPARE(reported, message);
         QCOMPARE(readFile(path), oldFile ? old : QByteArray());
@@ -692,7 +726,7 @@ private slots:
             ::getrlimit(RLIMIT_FSIZE, &none);
             none.rlim_cur = 0;
             ::setrlimit(RLIMIT_FSIZE, &none);
-            return writeStatsFile(path, StatsCounters()).toUtf8();
+            return writeStatsFile(folderOf(path), StatsCounters()).toUtf8();
         });
         QVERIFY2(reported, "the save ended the process");
         QCOMPARE(*reported, QStringLiteral("I/O error %1").arg(EFBIG).toUtf8());
@@ -700,13 +734,15 @@ private slots:
     }
 
     void interruptedSaveLeavesNothingForLong_data() {
-        QTest::addColumn<int>("leftover");  // what an interrupted save left at the temporary name
-        QTest::newRow("part of a file") << int(S_IFREG);
-        QTest::newRow("a link planted there") << int(S_IFLNK);
-        QTest::newRow("a pipe planted there") << int(S_IFIFO);
+        QTest::addColumn<int>("leftover");  // what lies under a temporary name before the save
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("part of a file") << int(S_IFREG) << true;
+        QTest::newRow("a link planted there") << int(S_IFLNK) << false;
+        QTest::newRow("a pipe planted there") << int(S_IFIFO) << false;
     }
     void interruptedSaveLeavesNothingForLong() {
         QFETCH(int, leftover);
+        QFETCH(bool, cleared);
         QTemporaryDir root;
         const QByteArray path = statsFilePath(pathIn(root));
         const QByteArray temporary = path + ".tmp";
@@ -719,12 +755,15 @@ private slots:
         if (leftover == S_IFIFO) QVERIFY(::mkfifo(temporary.constData(), 0600) == 0);
 
         const auto reported =
-            inChild([&path] { return writeStatsFile(path, StatsCounters()).toUtf8(); });
+            inChild([&path] { return writeStatsFile(folderOf(path), StatsCounters()).toUtf8(); });
         QVERIFY2(reported, "the save did not finish");
         QCOMPARE(*reported, QByteArray());
         QCOMPARE(readFile(path), QByteArray(StatsFileSize, '\0'));
         QCOMPARE(readFile(bystander), QByteArray("someone else's"));
-        QCOMPARE(entriesOf(pathIn(root)), (QList<QByteArray>{"bystander", "statistiche.dat"}));
+        // Only our own part of a file is taken for a save's leftover; the rest is not ours.
+        QList<QByteArray> after{"bystander", "statistiche.dat"};
+        if (!cleared) after << "statistiche.dat.tmp";
+        QCOMPARE(entriesOf(pathIn(root)), after);
     }
 
     void saveKilledAtAnyMomentKeepsAWholeFile() {
@@ -737,8 +776,8 @@ private slots:
             const pid_t child = ::fork();
             if (child == 0) {
                 for (;;) {
-                    writeStatsFile(path, recordSpelledBy(second));
-                    writeStatsFile(path, recordSpelledBy(first));
+                    writeStatsFile(folderOf(path), recordSpelledBy(second));
+                    writeStatsFile(folderOf(path), recordSpelledBy(first));
                 }
             }
             QVERIFY(child > 0);
@@ -751,11 +790,10 @@ private slots:
             const QByteArray now = readFile(path);
             QVERIFY2(now == first || now == second, QByteArray::number(delay).constData());
             for (const QByteArray& name : entriesOf(pathIn(root))) {
-                QVERIFY2(name == "statistiche.dat" || name == "statistiche.dat.tmp",
-                         name.constData());
+                QVERIFY2(name.startsWith("statistiche.dat"), name.constData());
             }
         }
-        QCOMPARE(writeStatsFile(path, StatsCounters()), QString());
+        QCOMPARE(writeStatsFile(folderOf(path), StatsCounters()), QString());
         QCOMPARE(readFile(path), QByteArray(StatsFileSize, '\0'));
         QCOMPARE(entriesOf(pathIn(root)), QList<QByteArray>{"statistiche.dat"});
     }
@@ -768,9 +806,10 @@ private slots:
         const QList<QByteArray> file{"statistiche.dat"};
         const QList<QByteArray> target{"target"};
         QTest::newRow("file") << QByteArray("file") << none << none;
-        QTest::newRow("link to a file") << QByteArray("link to file") << file << none;
+        // The name goes, never what a link there leads to.
+        QTest::newRow("link to a file") << QByteArray("link to file") << none << target;
         QTest::newRow("named pipe") << QByteArray("pipe") << file << none;
-        QTest::newRow("link to a pipe") << QByteArray("link to pipe") << file << target;
+        QTest::newRow("link to a pipe") << QByteArray("link to pipe") << none << target;
         QTest::newRow("folder") << QByteArray("folder") << file << none;
     }
     void removeDeletesOnlyARegularFile() {
@@ -788,10 +827,10 @@ private slots:
         if (made == "link to pipe") QVERIFY(::mkfifo(target.constData(), 0600) == 0);
         if (made.startsWith("link")) QVERIFY(::symlink(target.constData(), path.constData()) == 0);
 
-        removeStatsFile(path);
+        removeStatsFile(folderOf(path));
         QCOMPARE(entriesOf(pathIn(start)), startAfter);
         QCOMPARE(entriesOf(pathIn(elsewhere)), elsewhereAfter);
-        removeStatsFile(QByteArray());
+        removeStatsFile(StartFolder());
     }
 
     void saveThenLoadGivesTheRecordBack() {
@@ -802,21 +841,231 @@ private slots:
         record.GamesLost = INT_MIN;
         record.PlacedTally[7] = -3;
         record.PlacedTally[40] = 3;
-        QCOMPARE(writeStatsFile(path, record), QString());
+        QCOMPARE(writeStatsFile(folderOf(path), record), QString());
         QByteArray file = QByteArray::fromHex("03000000") + QByteArray::fromHex("00000080") +
                           QByteArray(7 * 4, '\0') + QByteArray::fromHex("fdffffff") +
                           QByteArray(32 * 4, '\0') + QByteArray::fromHex("03000000");
         QCOMPARE(readFile(path), file);
         StatsCounters loaded;
-        QCOMPARE(readStatsFile(path, loaded), QString());
+        QCOMPARE(readStatsFile(folderOf(path), loaded), QString());
         QCOMPARE(loaded, record);
     }
 
     void emptyPathKeepsNothing() {
         StatsCounters record = recordSpelledBy(fileBytes(172));
-        QCOMPARE(readStatsFile(QByteArray(), record), QString());
+        QCOMPARE(readStatsFile(StartFolder(), record), QString());
         QCOMPARE(record, StatsCounters());
-        QCOMPARE(writeStatsFile(QByteArray(), record), QString());
+        QCOMPARE(writeStatsFile(StartFolder(), record), QString());
+    }
+
+    // Other users and other copies of the game sharing the folder.
+
+    void strangersLinkIsFollowedOnlyAsTheSystemAllows() {
+        QVERIFY2(runningAsRoot(), "needs root to act as two other users");
+        if (readFile("/proc/sys/fs/protected_symlinks").trimmed() != "1") {
+            QSKIP("fs.protected_symlinks is not 1: the system does not guard shared folders");
+        }
+        // The player (AnotherUser) keeps notes in a folder of theirs; in a shared sticky
+        // folder, nobody plants the statistics file as a link to them.
+        QTemporaryDir root;
+        QVERIFY(::chmod(pathIn(root).constData(), 0755) == 0);
+        const QByteArray home = pathIn(root) + "/home";
+        const QByteArray notes = home + "/notes.txt";
+        const QByteArray shared = pathIn(root) + "/shared";
+        const QByteArray link = shared + "/statistiche.dat";
+        QVERIFY(::mkdir(home.constData(), 0755) == 0 && ::mkdir(shared.constData(), 0755) == 0);
+        QVERIFY(::chmod(shared.constData(), 01777) == 0);
+        QVERIFY(writeFile(notes, "the player's own notes"));
+        QVERIFY(::chown(home.constData(), AnotherUser, AnotherUser) == 0);
+        QVERIFY(::chown(notes.constData(), AnotherUser, AnotherUser) == 0);
+        QVERIFY(
+            inChild(
+                [&] { return QByteArray::number(::symlink(notes.constData(), link.constData())); },
+                Nobody) == QByteArray("0"));
+
+        const auto answer = inChild(
+            [&] {
+                const StartFolder folder(shared);
+                StatsCounters record = recordSpelledBy(fileBytes(172));
+                const QString loaded = readStatsFile(folder, record);
+                const QString saved = writeStatsFile(folder, recordSpelledBy(fileBytes(172)));
+                removeStatsFile(folder);
+                return carried(record) + loaded.toUtf8() + '|' + saved.toUtf8();
+            },
+            AnotherUser);
+        QVERIFY2(answer, "the steps did not finish, or another user's identity was refused");
+        // The system refuses the link: nothing loaded, nothing written, nothing deleted.
+        QCOMPARE(uncarried(*answer), StatsCounters());
+        QCOMPARE(answer->mid(sizeof(StatsCounters)), QByteArray("|"));
+        QCOMPARE(readFile(notes), QByteArray("the player's own notes"));
+        QCOMPARE(whatLiesAt(link), "120000 -> " + notes);
+    }
+
+    void strangersTemporaryFileDoesNotStopTheSave() {
+        QVERIFY2(runningAsRoot(), "needs root to act as two other users");
+        QTemporaryDir root;
+        QVERIFY(::chmod(pathIn(root).constData(), 0755) == 0);
+        const QByteArray shared = pathIn(root) + "/shared";
+        const QByteArray theirs = shared + "/statistiche.dat.tmp";
+        QVERIFY(::mkdir(shared.constData(), 0755) == 0);
+        QVERIFY(::chmod(shared.constData(), 01777) == 0);
+        QVERIFY(writeFile(theirs, "nobody's"));
+        QVERIFY(::chown(theirs.constData(), Nobody, Nobody) == 0);
+
+        const QByteArray content = asByteArray(patternBytes(9));
+        const auto reported = inChild(
+            [&] { return writeStatsFile(StartFolder(shared), recordSpelledBy(content)).toUtf8(); },
+            AnotherUser);
+        QVERIFY2(reported, "the save did not finish, or another user's identity was refused");
+        QCOMPARE(*reported, QByteArray());
+        QCOMPARE(readFile(shared + "/statistiche.dat"), content);
+        QCOMPARE(statusOf(shared + "/statistiche.dat").st_uid, AnotherUser);
+        QCOMPARE(readFile(theirs), QByteArray("nobody's"));
+        QCOMPARE(entriesOf(shared), (QList<QByteArray>{"statistiche.dat", "statistiche.dat.tmp"}));
+    }
+
+    void twoCopiesClosingTogetherLeaveAWholeRecord_data() {
+        QTest::addColumn<bool>("fileBefore");
+        QTest::newRow("first saves") << false;
+        QTest::newRow("file there") << true;
+    }
+    void twoCopiesClosingTogetherLeaveAWholeRecord() {
+        QFETCH(bool, fileBefore);
+        QTemporaryDir root;
+        const QByteArray folder = pathIn(root);
+        const QByteArray path = statsFilePath(folder);
+        const QByteArray first = asByteArray(patternBytes(1));
+        const QByteArray second = asByteArray(patternBytes(2));
+        for (int round = 0; round < 150; ++round) {
+            if (fileBefore) {
+                QVERIFY(writeFile(path, fileBytes(172)));
+            } else {
+                ::unlink(path.constData());
+            }
+            // Both copies hold their folder from their start and save when the starter fires.
+            int starter[2];
+            QVERIFY(::pipe(starter) == 0);
+            const auto copy = [&](const QByteArray& content) {
+                return inChildAsync([&, content] {
+                    const StartFolder held(folder);
+                    char go;
+                    if (::read(starter[0], &go, 1) != 1) return QByteArray("no start|");
+                    const QString said = writeStatsFile(held, recordSpelledBy(content));
+                    timespec done{};
+                    ::clock_gettime(CLOCK_MONOTONIC, &done);
+                    return said.toUtf8() + '|' +
+                           QByteArray::number(qint64(done.tv_sec) * 1000000000 + done.tv_nsec);
+                });
+            };
+            ChildAnswer one = copy(first);
+            ChildAnswer two = copy(second);
+            ::close(starter[0]);
+            QTest::qSleep(2);
+            QVERIFY(::write(starter[1], "gg", 2) == 2);
+            ::close(starter[1]);
+            const auto saidOne = one.answer();
+            const auto saidTwo = two.answer();
+            const QByteArray where = "round " + QByteArray::number(round);
+            QVERIFY2(saidOne && saidTwo, where.constData());
+            const QList<QByteArray> reportOne = saidOne->split('|');
+            const QList<QByteArray> reportTwo = saidTwo->split('|');
+            QVERIFY2(reportOne.size() == 2 && reportTwo.size() == 2 && reportOne[0].isEmpty() &&
+                         reportTwo[0].isEmpty(),
+                     (where + ": " + *saidOne + " / " + *saidTwo).constData());
+            // The copy whose save ended last left its whole record, and nothing else is left.
+            const QByteArray last =
+                reportTwo[1].toLongLong() > reportOne[1].toLongLong() ? second : first;
+            const QByteArray now = readFile(path);
+            QVERIFY2(now == last, (where + ": the file holds " + QByteArray::number(now.size()) +
+                                   " bytes, not the record of the copy that saved last")
+                                      .constData());
+            QVERIFY2(entriesOf(folder) == QList<QByteArray>{"statistiche.dat"},
+                     (where + ": " + pictureOf(folder)).constData());
+        }
+    }
+
+    void fullDiskRewritesTheFileInPlace_data() {
+        QTest::addColumn<bool>("fileBefore");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("our file there") << true << QByteArray();
+        QTest::newRow("no file yet") << false << DiskFull.toUtf8();
+    }
+    void fullDiskRewritesTheFileInPlace() {
+        QFETCH(bool, fileBefore);
+        QFETCH(QByteArray, message);
+        QTemporaryDir root;
+        const QByteArray disk = pathIn(root) + "/disk";
+        QVERIFY(::mkdir(disk.constData(), 0700) == 0);
+        const QByteArray content = asByteArray(patternBytes(9));
+        // A small disk of its own, mounted in a private namespace, that vanishes with the child.
+        const auto answer = inChild([&]() -> QByteArray {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", disk.constData(), "tmpfs", 0, "size=16k") != 0) {
+                return "no disk";
+            }
+            const QByteArray path = disk + "/statistiche.dat";
+            if (fileBefore && !writeFile(path, fileBytes(172))) return "no file";
+            // Fill the disk to the last byte.
+            const int filler = ::open((disk + "/filler").constData(), O_WRONLY | O_CREAT, 0600);
+            const QByteArray block(4096, 'x');
+            while (::write(filler, block.constData(), size_t(block.size())) > 0) {
+            }
+            ::close(filler);
+            const QString saved = writeStatsFile(StartFolder(disk), recordSpelledBy(content));
+            return saved.toUtf8() + '|' + readFile(path).toHex() + '|' +
+                   pictureOf(disk).replace('\n', ' ');
+        });
+        QVERIFY2(answer, "the save did not finish");
+        if (*answer == "no disk") QSKIP("cannot mount a small disk here (needs root's mounts)");
+        const QList<QByteArray> parts = answer->split('|');
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(parts[0], message);
+        QCOMPARE(parts[1], fileBefore ? content.toHex() : QByteArray());
+        QCOMPARE(parts[2], fileBefore ? QByteArray("filler: 100000 statistiche.dat: 100000 ")
+                                      : QByteArray("filler: 100000 "));
+    }
+
+    void startFolderBeyondThePathLimit() {
+        QTemporaryDir root;
+        const QByteArray name(200, 'd');
+        const QByteArray content = asByteArray(patternBytes(9));
+        const int depth = PATH_MAX / (name.size() + 1) + 2;
+        const auto answer = inChild([&]() -> QByteArray {
+            if (::chdir(pathIn(root).constData()) != 0) return "no chdir";
+            for (int level = 0; level < depth; ++level) {
+                if (::mkdir(name.constData(), 0700) != 0 || ::chdir(name.constData()) != 0) {
+                    return "no folder";
+                }
+            }
+            // The start-up folder, taken as the game takes it, and used after a move away.
+            const StartFolder start = StartFolder::current();
+            if (::chdir("/") != 0) return "no chdir";
+            const QString saved = writeStatsFile(start, recordSpelledBy(content));
+            StatsCounters loaded;
+            const QString read = readStatsFile(start, loaded);
+            // What the folder holds now, read through the start-up folder itself.
+            QByteArray there;
+            if (::fchdir(start.descriptor()) == 0) {
+                there = readFile("statistiche.dat");
+                removeStatsFile(start);
+                if (::access("statistiche.dat", F_OK) == 0) there += "|still there";
+            }
+            // Removed level by level: no path names the deepest folders.
+            for (int level = 0; level < depth; ++level) {
+                if (::chdir("..") != 0 || ::rmdir(name.constData()) != 0) break;
+            }
+            return saved.toUtf8() + '|' + read.toUtf8() + '|' + carried(loaded).toHex() + '|' +
+                   there.toHex();
+        });
+        QVERIFY(answer);
+        const QList<QByteArray> parts = answer->split('|');
+        QCOMPARE(parts.size(), 4);
+        QCOMPARE(parts[0], QByteArray());
+        QCOMPARE(parts[1], QByteArray());
+        QCOMPARE(uncarried(QByteArray::fromHex(parts[2])), recordSpelledBy(content));
+        QCOMPARE(QByteArray::fromHex(parts[3]), content);
+        QCOMPARE(entriesOf(pathIn(root)), QList<QByteArray>{});
     }
 };
 

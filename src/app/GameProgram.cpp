@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/TForm1.h"
+#include "platform/AbruptExit.h"
 #include "platform/EndingSignals.h"
 #include "storage/StartDir.h"
 #include "storage/StatsFile.h"
@@ -21,12 +22,19 @@ void print(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+// What a close keeps when the window system is gone: the game in play, counted as abandoned,
+// and the saved statistics. No box can report a failed save any more.
+void saveWithoutWindow(TForm1& form) {
+    form.model().closeGame();
+    form.statistics().SaveStats();
+}
+
 }  // namespace
 
 int runGame(int argc, char** argv) {
     // The statistics live in the folder the program was started in, taken before anything
     // else runs.
-    const QByteArray startDir = captureStartDir();
+    const StartFolder startDir = StartFolder::current();
     ignoreFileSizeSignal();
 
     QStringList arguments;
@@ -50,8 +58,13 @@ int runGame(int argc, char** argv) {
     QApplication application(qtArgc, qtArgv.data());
     // Names the desktop entry, so that the desktop shows the game's icon for its windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("veltano-ombrizo"));
+    // A logout or `kill` closes the game from the first instant the window system is up,
+    // also while a start-up message shows.
+    EndingSignals endingSignals;
     TForm1 form(startDir);
-    const EndingSignals endingSignals(form);
+    endingSignals.attach(form);
+    // Qt ends the program with exit() when the X server goes away.
+    const AbruptExit windowSystemGone([&form] { saveWithoutWindow(form); });
     form.show();
     return QApplication::exec();
 }

@@ -33,7 +33,7 @@ constexpr int StatusPanelWidth = 90;
 
 }  // namespace
 
-TForm1::TForm1(const QByteArray& startDir, QWidget* parent)
+TForm1::TForm1(const StartFolder& startDir, QWidget* parent)
     : QMainWindow(parent),
       ImageList(CardSize, cardPicturePaths()),
       BannerList(BannerSize, bannerPicturePaths()),

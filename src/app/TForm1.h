@@ -36,7 +36,7 @@ class TForm1 : public QMainWindow {
 
 public:
     // Keeps the statistics file in `startDir`, the folder the program was started in.
-    explicit TForm1(const QByteArray& startDir, QWidget* parent = nullptr);
+    explicit TForm1(const StartFolder& startDir, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The components.

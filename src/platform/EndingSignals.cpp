@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QWidget>
 
 #include <fcntl.h>
@@ -19,36 +20,34 @@ constexpr std::array<int, 3> EndingSignalNumbers{SIGTERM, SIGHUP, SIGINT};
 // Shared with the signal handler, which may touch nothing else.
 int wakeRead = -1;
 int wakeWrite = -1;
-volatile std::sig_atomic_t closeRequested = 0;
 
 // How each signal was handled before, given back when the object goes.
 std::array<struct sigaction, EndingSignalNumbers.size()> previousActions{};
 
-// Async-signal-safe: the first signal wakes the GUI thread through the pipe; one arriving
-// while that close is pending takes its default action, which ends the program.
+// Async-signal-safe: passes the signal's number to the GUI thread through the pipe, which
+// decides there what it does.
 void onEndingSignal(int signalNumber) {
-    if (closeRequested != 0) {
-        std::signal(signalNumber, SIG_DFL);
-        std::raise(signalNumber);
-        return;
-    }
-    closeRequested = 1;
     const int savedErrno = errno;
-    const char byte = 0;
+    const auto byte = static_cast<unsigned char>(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(wakeWrite, &byte, 1);
     errno = savedErrno;
 }
 
+// Ends the program as `signalNumber` would have without our handler.
+void dieOf(int signalNumber) {
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+}
+
 }  // namespace
 
-EndingSignals::EndingSignals(QWidget& window) : window_(window) {
+EndingSignals::EndingSignals() {
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;
     wakeRead = ends[0];
     wakeWrite = ends[1];
-    closeRequested = 0;
     notifier_ = new QSocketNotifier(wakeRead, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &EndingSignals::closeWindow);
+    connect(notifier_, &QSocketNotifier::activated, this, &EndingSignals::onSignal);
 
     struct sigaction action {};
     action.sa_handler = onEndingSignal;
@@ -73,17 +72,41 @@ EndingSignals::~EndingSignals() {
     wakeRead = wakeWrite = -1;
 }
 
-void EndingSignals::closeWindow() {
-    char byte = 0;
-    while (::read(wakeRead, &byte, 1) == 1) {
+void EndingSignals::attach(QWidget& window) {
+    window_ = &window;
+    if (closePending_) {
+        closePending_ = false;
+        QMetaObject::invokeMethod(this, &EndingSignals::closeWindow, Qt::QueuedConnection);
     }
-    if (window_.close()) {
-        // A modal dialog keeps its own loop, and the program, running past the main window's
-        // close: end every loop.
+}
+
+void EndingSignals::onSignal() {
+    unsigned char byte = 0;
+    int signalNumber = 0;
+    while (::read(wakeRead, &byte, 1) == 1) signalNumber = byte;
+    if (signalNumber == 0) return;
+    if (closeLoopLevel_ >= 0) {
+        // The close waits in a loop of its own only to report a save that failed: the close
+        // is refused, and the program ends. In the close's pump, the save is still to come.
+        if (QThread::currentThread()->loopLevel() > closeLoopLevel_) dieOf(signalNumber);
+        return;
+    }
+    if (window_ == nullptr) {
+        // A start-up message box holds the program: end its loop, close once there is a window.
+        closePending_ = true;
         QCoreApplication::exit(0);
-    } else {
-        closeRequested = 0;
+        return;
     }
+    closeWindow();
+}
+
+void EndingSignals::closeWindow() {
+    closeLoopLevel_ = QThread::currentThread()->loopLevel();
+    const bool closed = window_->close();
+    closeLoopLevel_ = -1;
+    // A modal dialog keeps its own loop, and the program, running past the main window's
+    // close: end every loop.
+    if (closed) QCoreApplication::exit(0);
 }
 
 }  // namespace vo

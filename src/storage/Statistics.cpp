@@ -2,19 +2,18 @@
 
 #include "core/CardId.h"
 #include "core/GameModel.h"
-#include "storage/StatsFile.h"
 
 namespace vo {
 
-Statistics::Statistics(const QByteArray& startDir, QObject* parent)
-    : QObject(parent), filePath_(statsFilePath(startDir)) {}
+Statistics::Statistics(const StartFolder& startDir, QObject* parent)
+    : QObject(parent), folder_(startDir) {}
 
 void Statistics::listenTo(const GameModel& model) {
     connect(&model, &GameModel::gameAbandoned, this, &Statistics::CountAbandonedGame);
     connect(&model, &GameModel::gameWon, this, &Statistics::CountWonGame);
 }
 
-QString Statistics::LoadStats() { return readStatsFile(filePath_, StatsRecord); }
+QString Statistics::LoadStats() { return readStatsFile(folder_, StatsRecord); }
 
 void Statistics::CountAbandonedGame(int placed) {
     addOne(StatsRecord.GamesLost);
@@ -26,11 +25,11 @@ void Statistics::CountWonGame() {
     addOne(StatsRecord.PlacedTally.at(CardCount));
 }
 
-QString Statistics::SaveStats() { return writeStatsFile(filePath_, StatsRecord); }
+QString Statistics::SaveStats() { return writeStatsFile(folder_, StatsRecord); }
 
 void Statistics::ResetStats() {
     StatsRecord = StatsCounters();
-    removeStatsFile(filePath_);
+    removeStatsFile(folder_);
 }
 
 }  // namespace vo

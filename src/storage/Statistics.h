@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/StartDir.h"
+#include "storage/StatsFile.h"
 #include "storage/StatsRecord.h"
 
 #include <QByteArray>
@@ -18,12 +20,12 @@ class Statistics : public QObject {
 
 public:
     // Keeps the statistics file in `startDir`, the folder the program was started in.
-    explicit Statistics(const QByteArray& startDir, QObject* parent = nullptr);
+    explicit Statistics(const StartFolder& startDir, QObject* parent = nullptr);
 
     StatsCounters StatsRecord;
 
-    // The statistics file's path.
-    QByteArray filePath() const { return filePath_; }
+    // The statistics file's path; empty when the folder's own path is not known.
+    QByteArray filePath() const { return statsFilePath(folder_.path()); }
 
     // Counts every game of `model` that is abandoned or won from now on.
     void listenTo(const GameModel& model);
@@ -41,11 +43,12 @@ public:
     // opened: the window must then stay open.
     QString SaveStats();
 
-    // Zeroes the record and deletes the file, ignoring a failed delete.
+    // Zeroes the record and deletes the file (a link there, not what it leads to), ignoring
+    // a failed delete.
     void ResetStats();
 
 private:
-    QByteArray filePath_;
+    StartFolder folder_;
 };
 
 }  // namespace vo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/StartDir.h"
 #include "storage/StatsRecord.h"
 
 #include <QByteArray>
@@ -13,26 +14,35 @@ namespace vo {
 // root directory gives two), then "statistiche.dat". Empty when startDir is: no folder, no file.
 QByteArray statsFilePath(const QByteArray& startDir);
 
-// Reads the file at `path` over `record` and returns the message to report, or an empty text.
-// Anything that cannot be opened as a regular file for reading and writing (missing, read-only,
-// a folder, a pipe or a device, no access, an empty path) sets `record` to zero and reports
-// nothing; opening never waits. A short file overwrites only the first bytes of `record` and
-// reports ReadBeyondEndOfFile; a longer one gives its first bytes.
-QString readStatsFile(const QByteArray& path, StatsCounters& record);
+// The steps below work on "statistiche.dat" in `folder`, through its descriptor; with no
+// folder they do nothing and report nothing.
 
-// Writes `record` to `path` and returns the message to report, or an empty text. A symbolic
-// link is written through to the file it names, and stays. Anything but a regular file we may
-// write (a pipe, a device, a folder, a read-only file), a missing file in a folder that takes no
-// new one, and an empty path get nothing, and nothing is reported. Our own file is replaced by a
-// complete new one with its mode, made beside it under a fixed temporary name that the next save
-// clears if this one is cut short; a new file gets 0666 less the umask. A file that is not ours,
-// or that its folder does not let us replace, is rewritten in place. A failed write returns its
-// message (DiskFull when short) and leaves a replaced file whole and no temporary file behind.
-QString writeStatsFile(const QByteArray& path, const StatsCounters& record);
+// Reads the file over `record` and returns the message to report, or an empty text. Anything
+// that cannot be opened as a regular file for reading and writing (missing, read-only, a
+// folder, a pipe or a device, no access, a symbolic link the system refuses to follow) sets
+// `record` to zero and reports nothing; opening never waits. A short file overwrites only the
+// first bytes of `record` and reports ReadBeyondEndOfFile; a longer one gives its first bytes.
+QString readStatsFile(const StartFolder& folder, StatsCounters& record);
 
-// Deletes the file at `path`, or the one a symbolic link there names; anything but a regular
-// file is left alone, and a failure is ignored.
-void removeStatsFile(const QByteArray& path);
+// Writes `record` to the file and returns the message to report, or an empty text. Saves in
+// one folder wait for each other (an advisory lock on the folder, waited for a few seconds at
+// most), so the last to save leaves its whole record.
+// - Our own regular file is replaced by a complete new one with its mode, written under a
+//   name no other save uses and moved into place; a missing file is made so, with 0666 less
+//   the umask. Where the folder takes no new file, or the disk has no room for one, our file
+//   is rewritten in place instead.
+// - A file that is not ours is rewritten in place, so that it stays its owner's.
+// - A symbolic link is opened by the system, which may refuse it, and the file it leads to
+//   (made if missing) is rewritten in place; the link stays.
+// - Anything but a regular file we may write (a pipe, a device, a folder, a read-only file)
+//   and a missing file in a folder that takes no new one get nothing, and nothing is reported.
+// A failed write returns its message (DiskFull when short), leaves a replaced file whole and
+// no file of its own behind.
+QString writeStatsFile(const StartFolder& folder, const StatsCounters& record);
+
+// Deletes the name "statistiche.dat" when it is a regular file or a symbolic link, never what
+// a link leads to; anything else is left alone, and a failure is ignored.
+void removeStatsFile(const StartFolder& folder);
 
 // Makes a write beyond the file-size limit fail with an error, which the save reports, instead
 // of ending the program with SIGXFSZ.

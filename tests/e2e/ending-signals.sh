@@ -5,7 +5,12 @@
 # - SIGTERM with the statistics window open ends the game the same way;
 # - a close refused because the save fails (file-size limit 0) leaves the game running, the
 #   next signal asks again, and a signal while that close is still showing its error ends the
-#   game at once, killed by it.
+#   game at once, killed by it;
+# - two signals at once (a logout's SIGTERM then SIGHUP, a closing terminal): the second waits
+#   for the save, and the game ends with status 0, its game counted;
+# - SIGTERM while the start-up message "Read beyond end of file." shows closes the game as
+#   Esc would: the next save writes a whole file;
+# - the X server going away: the game in play is counted and saved before the game ends.
 #
 #   ending-signals.sh PROGRAM
 set -euo pipefail
@@ -98,4 +103,42 @@ wait_for_end "signal during a close"
     fail "signal during a close: the game ended with status $status, not killed by SIGTERM"
 cmp -s "$dir/statistiche.dat" <(head -c 172 /dev/zero) ||
     fail "refused close: the statistics file was changed"
+# Two signals at once, as a session manager or a closing terminal sends them.
+while read -r first second; do
+    dir=$work/$first-$second
+    mkdir "$dir"
+    start_game "$dir"
+    deal
+    kill -s "$first" "$game_pid"
+    kill -s "$second" "$game_pid"
+    wait_for_end "SIG$first then SIG$second"
+    [ "$status" -eq 0 ] || fail "SIG$first then SIG$second: the game ended with status $status"
+    expect_one_abandoned "$dir" "SIG$first then SIG$second"
+done <<'CASES'
+TERM HUP
+HUP HUP
+INT TERM
+CASES
+
+# SIGTERM while the start-up error box shows: the short file's bytes and zeros are saved.
+dir=$work/startup-box
+mkdir "$dir"
+head -c 100 /dev/zero >"$dir/statistiche.dat"
+start_game "$dir"
+kill -s TERM "$game_pid"
+wait_for_end "start-up message"
+[ "$status" -eq 0 ] || fail "start-up message: the game ended with status $status"
+cmp -s "$dir/statistiche.dat" <(head -c 172 /dev/zero) ||
+    fail "start-up message: the statistics file was not saved whole"
+
+# The X server goes away during a game.
+dir=$work/server-gone
+mkdir "$dir"
+start_game "$dir"
+deal
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=''
+wait_for_end "X server gone"
+expect_one_abandoned "$dir" "X server gone"
 echo "ending-signals: passed"
