@@ -28,10 +28,11 @@ Italian-suited deck: coins, swords, cups and batons, ace to seven, jack,\n\
 knight and king. Drag the aces onto the four foundations and build each of\n\
 them up in suit to the king; on the sixteen piles, a card goes onto the card\n\
 of its suit one rank higher. The game keeps lifetime statistics.")
-# The whole package lives under /usr, and the install runs with that prefix (the desktop
-# entry names its launcher by full path).
+# The whole package lives under /usr whatever prefix the build was configured for: CPack
+# installs with that prefix into its staging folder (the desktop entry, written at install
+# time, names its launcher by full path).
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_SET_DESTDIR ON)
+set(CPACK_SET_DESTDIR OFF)
 set(CPACK_STRIP_FILES ON)
 
 # The Debian revision of the package: the changelog's latest entry is that version.

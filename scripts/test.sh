@@ -57,6 +57,18 @@ echo "== Wayland"
 timeout 60 tests/e2e/wayland-start.sh "$prefix/bin/veltano-ombrizo"
 
 echo "== package"
+# A plain `cpack` of the ordinary build, configured for /usr/local, still makes a package that
+# installs under /usr, as Debian's rules ask.
+plain_package=$(mktemp -d)
+trap 'rm -rf "$prefix" "$plain_package"' EXIT
+(cd build/test && cpack -G DEB -B "$plain_package" >/dev/null)
+plain_files=$(dpkg-deb -c "$plain_package"/veltano-ombrizo_*.deb | awk '{ print $6 }')
+grep -qx '\./usr/bin/veltano-ombrizo' <<<"$plain_files" ||
+    { echo "a plain cpack's package holds no program in /usr/bin" >&2; exit 1; }
+if grep -v -e '^\./usr/' -e '^\./$' <<<"$plain_files"; then
+    echo "a plain cpack's package installs these outside /usr" >&2
+    exit 1
+fi
 # The README's package command, then the package's fields, files and lintian's verdict.
 scripts/package.sh
 tests/package/check-deb.sh build/package/veltano-ombrizo_*.deb

@@ -266,6 +266,26 @@ private slots:
         QVERIFY(frames > 0);
         QVERIFY(form.ImgView->isVisible());
     }
+
+    // Space held down during a finish nests one run per repeat, up to a bound.
+    void nestedFinishesStopAtTheirBound() {
+        GameFixture game;
+        TForm1& form = game.form();
+        game.deal();
+        int repeats = 0;
+        game.onPause = [&](int ms) {
+            if (ms != FramePauseMs) return;
+            if (repeats < 2 * Pacing::MaxNestedAnimations) {
+                ++repeats;
+                QTest::keyClick(&form, Qt::Key_Space);
+            } else {
+                form.pacing().stopAnimations();
+            }
+        };
+        QTest::keyClicks(&form, "Quorvale");
+        QCOMPARE(form.ImgView->layerCount(), Pacing::MaxNestedAnimations);
+        QVERIFY(game.victory().KeyBuffer.empty());
+    }
 };
 
 QTEST_MAIN(HiddenFinishTest)

@@ -11,6 +11,7 @@
 #include "table/TImageZund.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -19,7 +20,7 @@ using namespace vo;
 namespace {
 
 // Card ids used below.
-constexpr int AceCoins = 0, TwoCoins = 1, ThreeCoins = 2;
+constexpr int AceCoins = 0, TwoCoins = 1, ThreeCoins = 2, KingCoins = 9;
 constexpr int AceSwords = 10, TwoSwords = 11;
 constexpr int SevenCups = 26, JackCups = 27;
 constexpr int KingBatons = 39;
@@ -322,6 +323,29 @@ private slots:
             QTest::mouseRelease(card, Qt::LeftButton, Qt::NoModifier, QPoint(28, 51));
             break;
         }
+    }
+
+    // A release inside the pump of the winning slide, on a card of the foundations, finds the
+    // forty placed first; the winning release then finds the game already won.
+    void aWinReachedTwiceIsCountedOnce() {
+        GameFixture game;
+        layBuiltTable(game.form(), KingBatons);
+        TImageZund* king = game.form().table().FindCardSprite(KingBatons);
+        TImageZund* kingOfCoins = game.form().table().FindCardSprite(KingCoins);
+        bool clicked = false;
+        game.onPause = [&](int ms) {
+            if (ms != SlidePauseMs || clicked || king->pos() != QPoint(slot(3).x, slot(3).y))
+                return;
+            clicked = true;
+            clickCard(kingOfCoins);
+        };
+        const QSignalSpy won(&game.model(), &GameModel::gameWon);
+        dragCard(king, {slot(3).x + 15, slot(3).y + 15});
+        QVERIFY(clicked);
+        QCOMPARE(won.count(), 1);
+        QCOMPARE(game.record().GamesWon, 1);
+        QCOMPARE(game.record().PlacedTally[40], 1);
+        QCOMPARE(game.form().ImgView->layerCount(), 1);  // one victory played
     }
 };
 

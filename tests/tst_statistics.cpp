@@ -121,6 +121,7 @@ private slots:
             QCOMPARE(box.text, QStringLiteral("Read beyond end of file."));
             QCOMPARE(box.icon, QMessageBox::Critical);
             QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QVERIFY2(box.offCentre.manhattanLength() <= 1, "the error box sits on the centre");
         }
         // Start-up goes on; the record holds what the file gave, zeros after it.
         QVERIFY(game.form().isVisible());
@@ -424,6 +425,7 @@ private slots:
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.defaultButton, QMessageBox::Yes);
         QCOMPARE(box.escapeButton, QMessageBox::No);
+        QVERIFY2(box.offCentre.manhattanLength() <= 1, "the question sits on the centre");
 
         QCOMPARE(game.record(), reset ? StatsCounters() : earlierRuns());
         QCOMPARE(QFileInfo::exists(QString(game.form().statistics().filePath())),

@@ -12,6 +12,7 @@
 #include "support/TableLayout.h"
 #include "table/TImageZund.h"
 
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -357,6 +358,31 @@ private slots:
         QVERIFY(game.form().pacing().StopAnimation);
         QVERIFY(form.ImgView->isHidden());
         QCOMPARE(game.cards().size(), size_t(40));
+    }
+
+    // A key that waits behind the close finds the hidden word still in its buffer: the run it
+    // would start inside the close's pump stops at once, and the close goes on.
+    void aKeyBehindTheCloseStartsNoVictory() {
+        GameFixture game;
+        TForm1& form = game.form();
+        game.deal();
+        int frames = 0;
+        int framesAfterClose = 0;
+        bool closed = false;
+        game.onPause = [&](int ms) {
+            if (ms != FramePauseMs) return;
+            ++frames;
+            if (closed) ++framesAfterClose;
+            if (frames != 10) return;
+            QCoreApplication::postEvent(
+                &form, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+            closed = true;
+            form.close();
+        };
+        QTest::keyClicks(&form, "Quorvale");
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.ImgView->layerCount(), 1);  // no second run laid its banner
+        QVERIFY(framesAfterClose <= 1);
     }
 };
 

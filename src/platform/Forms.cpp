@@ -13,8 +13,10 @@ QFont formFont() {
 }
 
 void centreOnScreen(QWidget& window) {
+    // A window's position is its frame's, the title bar included once it has one.
     if (const QScreen* screen = window.screen()) {
-        window.move(screen->availableGeometry().center() - window.rect().center());
+        window.move(window.pos() + screen->availableGeometry().center() -
+                    window.frameGeometry().center());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace vo {
@@ -23,6 +24,8 @@ MessageBoxAnswerer::MessageBoxAnswerer(Qt::Key key)
     : ModalAnswerer([this, key](QWidget* window) {
           SeenBox seen;
           seen.caption = window->windowTitle();
+          seen.offCentre = window->frameGeometry().center() -
+                           window->screen()->availableGeometry().center();
           if (auto* box = qobject_cast<QMessageBox*>(window)) {
               seen.text = box->text();
               seen.icon = box->icon();

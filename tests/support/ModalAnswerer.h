@@ -35,6 +35,7 @@ struct SeenBox {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+    QPoint offCentre;  // from the screen's centre to the centre of the box's frame
 };
 
 // Records every message box and answers it by pressing `key` on it (Return takes the default
