@@ -12,7 +12,7 @@ class TForm1;
 class TImageZund;
 
 // Lays exactly these cards on a form's empty table as a game in progress: the aces lying on
-// slots hold them, the clock runs from the fixture's start.
+// slots hold them. No deal runs, so the game clock is not started.
 void layTable(TForm1& form, const std::vector<LaidCard>& cards);
 
 // Drags `card` with `button` so that its top-left lands on `topLeft`: a press at its middle,
