@@ -148,9 +148,8 @@ private slots:
         QRect reported;
         connect(&view, &ImgView32::surfaceChanged, [&](const QRect& area) { reported |= area; });
         const QRect shape(2, 1, 6, 5);
-        view.paintSurface(shape, [&](QPainter& painter) {
-            paintFramed(painter, shape, pen, 2, brush);
-        });
+        view.paintSurface(shape,
+                          [&](QPainter& painter) { paintFramed(painter, shape, pen, 2, brush); });
         QCOMPARE(reported, outline);
         const QImage& surface = view.surface();
         for (int y = 0; y < surface.height(); ++y) {

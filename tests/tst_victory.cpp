@@ -72,8 +72,7 @@ private:
     int cardShownIn(const QRect& area) const {
         if (area.isEmpty()) return -1;
         const QPoint centre = area.center();
-        const QRgb shown =
-            game_.form().ImgView->surface().pixel(centre.x(), centre.y());
+        const QRgb shown = game_.form().ImgView->surface().pixel(centre.x(), centre.y());
         for (int id = 0; id < 40; ++id) {
             if (PlainCards::cardColour(id) == shown) return id;
         }

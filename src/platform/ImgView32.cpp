@@ -8,6 +8,16 @@
 
 namespace vo {
 
+namespace {
+
+// `area` scaled by `factor`, covering it whole.
+QRect scaled(const QRect& area, qreal factor) {
+    if (factor == 1.0) return area;
+    return QRectF(QPointF(area.topLeft()) * factor, QSizeF(area.size()) * factor).toAlignedRect();
+}
+
+}  // namespace
+
 ImgView32::ImgView32(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (parent) parent->installEventFilter(this);
@@ -28,9 +38,7 @@ void ImgView32::paintSurface(const QRect& area, const std::function<void(QPainte
         painter.scale(ratio_, ratio_);
         draw(painter);
     }
-    changed(QRectF(QPointF(area.topLeft()) * ratio_, QSizeF(area.size()) * ratio_)
-                .toAlignedRect() &
-            surface_.rect());
+    changed(scaled(area, ratio_) & surface_.rect());
 }
 
 QRect ImgView32::drawPicture(QPoint at, const QImage& picture) {
@@ -39,8 +47,8 @@ QRect ImgView32::drawPicture(QPoint at, const QImage& picture) {
     const long long top = std::max<long long>(at.y(), 0);
     const long long right =
         std::min<long long>(static_cast<long long>(at.x()) + picture.width(), surface_.width());
-    const long long bottom = std::min<long long>(
-        static_cast<long long>(at.y()) + picture.height(), surface_.height());
+    const long long bottom =
+        std::min<long long>(static_cast<long long>(at.y()) + picture.height(), surface_.height());
     if (left >= right || top >= bottom) return {};
 
     const QRect area(int(left), int(top), int(right - left), int(bottom - top));
@@ -60,9 +68,7 @@ void ImgView32::addLayer(const QImage& picture, const QRectF& location) {
 
 void ImgView32::changed(const QRect& area) {
     if (area.isEmpty()) return;
-    update(ratio_ == 1.0 ? area
-                         : QRectF(QPointF(area.topLeft()) / ratio_, QSizeF(area.size()) / ratio_)
-                               .toAlignedRect());
+    update(scaled(area, 1.0 / ratio_));
     emit surfaceChanged(area);
 }
 
@@ -74,10 +80,7 @@ void ImgView32::paintEvent(QPaintEvent* event) {
     }
     for (const QRect& part : event->region()) {
         // On a screen of the surface's density the painter maps this 1:1 onto device pixels.
-        const QRect area =
-            QRectF(QPointF(part.topLeft()) * ratio_, QSizeF(part.size()) * ratio_)
-                .toAlignedRect() &
-            surface_.rect();
+        const QRect area = scaled(part, ratio_) & surface_.rect();
         if (area.isEmpty()) continue;
         painter.drawImage(QRectF(QPointF(area.topLeft()) / ratio_, QSizeF(area.size()) / ratio_),
                           surface_, area);

@@ -28,7 +28,9 @@ constexpr int KingOfBatons = 39;
 Point onView(Point table, int border) { return {table.x - border, table.y - border}; }
 
 // A logical view point on a surface of `ratio` device pixels to each, at the nearest one.
-QPoint onDevice(Point view, qreal ratio) { return {qRound(view.x * ratio), qRound(view.y * ratio)}; }
+QPoint onDevice(Point view, qreal ratio) {
+    return {qRound(view.x * ratio), qRound(view.y * ratio)};
+}
 
 }  // namespace
 
