@@ -2,8 +2,11 @@
 // DISPLAY (bench/report.sh starts an Xvfb for it). Each launch is timed from fork until the
 // X server maps the program's top-level window; the program then runs on for a settling
 // second, so that its peak resident memory covers the whole start-up, and is ended with
-// SIGTERM. The two programs take turns, one uncounted launch each first; all of it once at
-// 1x and once on a 2x screen (QT_SCALE_FACTOR=2), where the game draws its dense pictures.
+// SIGTERM. The two programs take turns, one uncounted launch each first, and each launch of the
+// game is set against the bare window's launch after it: the median of those ratios follows
+// the machine's load less than the ratio of the medians. The CPU time the program's threads
+// have used when the window maps tells where start-up work grows, whatever the load. All of
+// it once at 1x and once on a 2x screen (QT_SCALE_FACTOR=2).
 //
 //   bench_startup [launches of each program, default 15]
 
@@ -12,6 +15,7 @@
 
 #include <xcb/xcb.h>
 
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -22,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,13 +40,31 @@ constexpr int MapTimeoutMs = 10000;
 
 struct Launch {
     double mappedMs = 0;
+    double cpuMs = 0;
     double peakMiB = 0;
 };
 
 struct Launches {
     std::vector<double> mappedMs;
+    std::vector<double> cpuMs;
     std::vector<double> peakMiB;
 };
+
+// The CPU time all threads of `pid` have run so far, from the scheduler's own count.
+double cpuMsOf(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* folder = opendir(tasks.c_str());
+    if (!folder) return 0;
+    double ns = 0;
+    while (const dirent* entry = readdir(folder)) {
+        if (entry->d_name[0] == '.') continue;
+        std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+        double onCpu = 0;
+        if (stat >> onCpu) ns += onCpu;
+    }
+    closedir(folder);
+    return ns / 1e6;
+}
 
 // Waits for a MapNotify of a top-level window (the root's substructure); false on time-out or
 // a lost connection. Popups set override-redirect and are not the main window.
@@ -84,6 +107,7 @@ Launch launch(xcb_connection_t* x, const char* program, const char* scale) {
     }
     const bool mapped = waitForTopLevelMap(x, start + std::chrono::milliseconds(MapTimeoutMs));
     const SteadyClock::time_point mappedAt = SteadyClock::now();
+    const double cpuMs = cpuMsOf(pid);
     std::this_thread::sleep_for(std::chrono::milliseconds(SettleMs));
     kill(pid, SIGTERM);
     int status = 0;
@@ -93,20 +117,23 @@ Launch launch(xcb_connection_t* x, const char* program, const char* scale) {
         std::fprintf(stderr, "%s mapped no window within %d ms\n", program, MapTimeoutMs);
         std::exit(1);
     }
-    return {std::chrono::duration<double, std::milli>(mappedAt - start).count(),
+    return {std::chrono::duration<double, std::milli>(mappedAt - start).count(), cpuMs,
             double(usage.ru_maxrss) / 1024.0};
 }
 
 void record(Launches& into, const Launch& one) {
     into.mappedMs.push_back(one.mappedMs);
+    into.cpuMs.push_back(one.cpuMs);
     into.peakMiB.push_back(one.peakMiB);
 }
 
 void printSpread(const char* name, const Launches& l) {
     std::printf(
-        "  %-12s mapped after %6.1f ms (%.1f to %.1f), peak memory %5.1f MiB (%.1f to %.1f)\n",
+        "  %-12s mapped after %6.1f ms (%.1f to %.1f), CPU until then %5.1f ms (%.1f to %.1f), "
+        "peak memory %5.1f MiB (%.1f to %.1f)\n",
         name, median(l.mappedMs), percentile(l.mappedMs, 0), percentile(l.mappedMs, 1),
-        median(l.peakMiB), percentile(l.peakMiB, 0), percentile(l.peakMiB, 1));
+        median(l.cpuMs), percentile(l.cpuMs, 0), percentile(l.cpuMs, 1), median(l.peakMiB),
+        percentile(l.peakMiB, 0), percentile(l.peakMiB, 1));
 }
 
 }  // namespace
@@ -141,22 +168,29 @@ int main(int argc, char** argv) {
         launch(x, VO_BARE_WINDOW_PROGRAM, screen.scale);
         Launches game;
         Launches bare;
+        std::vector<double> pairedRatios;
         for (int i = 0; i < count; ++i) {
-            record(game, launch(x, VO_GAME_PROGRAM, screen.scale));
-            record(bare, launch(x, VO_BARE_WINDOW_PROGRAM, screen.scale));
+            const Launch ofGame = launch(x, VO_GAME_PROGRAM, screen.scale);
+            const Launch ofBare = launch(x, VO_BARE_WINDOW_PROGRAM, screen.scale);
+            record(game, ofGame);
+            record(bare, ofBare);
+            pairedRatios.push_back(ofGame.mappedMs / ofBare.mappedMs);
         }
         std::printf(
             "start-up on the X server at %sx, %d launches each, medians (fastest to slowest)\n",
             screen.scale, count);
         printSpread("game", game);
         printSpread("bare window", bare);
-        const double mappedRatio = median(game.mappedMs) / median(bare.mappedMs);
+        const double mappedRatio = median(pairedRatios);
         const double extraMiB = median(game.peakMiB) - median(bare.peakMiB);
-        printReportRow(formatted("Start-up until the window is mapped (Xvfb, %sx, median of %d)",
-                                 screen.scale, count),
-                       formatted("%.1f ms", median(game.mappedMs)),
-                       formatted("bare window %.1f ms: %.2fx", median(bare.mappedMs), mappedRatio),
-                       "within 1.5x the bare window", yesNo(mappedRatio <= 1.5));
+        printReportRow(
+            formatted("Start-up until the window is mapped (Xvfb, %sx, median of %d pairs)",
+                      screen.scale, count),
+            formatted("%.1f ms", median(game.mappedMs)),
+            formatted("bare window %.1f ms; paired ratio %.2fx (%.2fx to %.2fx)",
+                      median(bare.mappedMs), mappedRatio, percentile(pairedRatios, 0),
+                      percentile(pairedRatios, 1)),
+            "within 1.05x the bare window", yesNo(mappedRatio <= 1.05));
         printReportRow(formatted("Peak memory, start-up and 1 s settled (max RSS, %sx, median "
                                  "of %d)",
                                  screen.scale, count),

@@ -11,7 +11,7 @@
 #include "ReportRow.h"
 
 #include "app/TForm1.h"
-#include "platform/Bitmap32.h"
+#include "platform/ColorKey.h"
 #include "platform/ImgView32.h"
 #include "platform/Pump.h"
 #include "core/Timings.h"
@@ -64,21 +64,20 @@ void dealQuickly(TForm1& form) {
     Pump::setSleeper(previous);
 }
 
-// The blended draw alone: a card onto the view's bitmap, the way a flight moves it, at the
+// The blended draw alone: a card onto a view's surface, the way a flight moves it, at the
 // screen's density.
 void benchBlendedDraw(TForm1& form) {
     const qreal ratio = form.devicePixelRatioF();
-    Bitmap32 target;
-    target.setSize(qRound(594 * ratio), qRound(540 * ratio));
-    target.clear(0x00008000);
-    Bitmap32 card;
-    card.assignKeyed(form.ImageList.image(9, ratio), ratio);
-    card.setDrawMode(DrawMode::Blend);
+    ImgView32 view;
+    view.resize(594, 540);
+    view.resetSurface(ratio, QColor(0, 128, 0));
+    const QImage card = withColorKey(form.ImageList.image(9, ratio), ratio);
     constexpr int Draws = 200000;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < Draws; ++i) {
-        card.drawTo(target, qRound((51 + (i * 3) % 540) * ratio), qRound((i * 7) % 440 * ratio));
+        view.drawPicture({qRound((51 + (i * 3) % 540) * ratio), qRound((i * 7) % 440 * ratio)},
+                         card);
     }
     std::printf("blended draw of a %d x %d card:        %8.2f us\n", card.width(), card.height(),
                 double(timer.nsecsElapsed()) / Draws / 1000.0);

@@ -45,9 +45,9 @@ private:
 
 QColor pixelAt(QWidget& widget, QPoint point) { return widget.grab().toImage().pixelColor(point); }
 
-const QString HomePage = HomePageAddress;
+const QString HomePage = HomePageAddress();
 const QString Mail =
-    QStringLiteral("mailto:") + MailAddress + "?subject=Email inviata da Veltano Ombrizo&Body=";
+    QStringLiteral("mailto:") + MailAddress() + "?subject=Email inviata da Veltano Ombrizo&Body=";
 
 }  // namespace
 
@@ -301,9 +301,9 @@ private slots:
 
     void mailLink() {
         QCOMPARE(MailLink("Veltano Ombrizo"), Mail);
-        QCOMPARE(MailLink(""), "mailto:" + MailAddress + "?subject=Email inviata da &Body=");
-        QVERIFY(MailAddress.endsWith("@example.org"));
-        QCOMPARE(QUrl(HomePageAddress).host(), QStringLiteral("www.example.org"));
+        QCOMPARE(MailLink(""), "mailto:" + MailAddress() + "?subject=Email inviata da &Body=");
+        QVERIFY(MailAddress().endsWith("@example.org"));
+        QCOMPARE(QUrl(HomePageAddress()).host(), QStringLiteral("www.example.org"));
     }
 
     // "About" on the main window: a modal dialog over the unchanged table, freed on close.

@@ -126,14 +126,14 @@ private slots:
         game.victory().ForceFinish();
         const qreal ratio = askedRatio();
         ImgView32& view = *game.form().ImgView;
-        QCOMPARE(view.bitmapRatio(), ratio);
-        QCOMPARE(view.bitmap().width(), qRound(view.width() * ratio));
+        QCOMPARE(view.surfaceRatio(), ratio);
+        QCOMPARE(view.surface().width(), qRound(view.width() * ratio));
         const QImage shown = view.grab().toImage();
-        QCOMPARE(shown.size(), view.bitmap().rect().size());
+        QCOMPARE(shown.size(), view.surface().size());
         verifyNothingPinkish(shown);
         if (!isWholeRatio(ratio)) return;
         const int density = int(ratio);
-        const int border = game.form().PanelGioco->borderWidth();
+        const int border = game.form().PanelGioco->penWidth();
         compareOpaquePixels(shown, QPoint(200, 254) * density,
                             keyedArtwork(QStringLiteral(":/banners/banner1.png"), density));
         for (int slot = 0; slot < SlotCount; ++slot) {

@@ -1,11 +1,13 @@
-// The 32-bit image view of the victory animation: the colour-key load, the blended and
-// clipped draw, the canvas, layers shown above the opaque bitmap, and the repaint.
+// The victory's view: a keyed picture laid over the surface by its alpha and clipped at
+// every edge, shapes painted in logical pixels at any density, layers shown above the opaque
+// surface, and the repaint of what changed.
 
-#include "platform/Bitmap32.h"
-#include "platform/Canvas32.h"
+#include "platform/ColorKey.h"
 #include "platform/ImgView32.h"
+#include "platform/Shapes.h"
 
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTest>
 
 #include <climits>
@@ -14,7 +16,7 @@ using namespace vo;
 
 namespace {
 
-constexpr QRgb Cloth = 0x00008000;  // alpha 0: the view must show it opaque anyway
+constexpr QRgb Cloth = 0xff008000;
 constexpr QRgb Key = 0xffff00ff;
 
 // A 4 x 3 picture of distinct colours whose bottom-left pixel is the key colour.
@@ -25,6 +27,12 @@ QImage keyedPicture() {
     }
     picture.setPixel(0, 2, Key);
     return picture;
+}
+
+// A view of `size` whose surface is all cloth at `ratio`.
+void clothView(ImgView32& view, QSize size, qreal ratio = 1.0) {
+    view.resize(size);
+    view.resetSurface(ratio, QColor(Cloth));
 }
 
 // Records the regions the widget is asked to paint.
@@ -46,20 +54,22 @@ class ImgViewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void colourKeyLoadLeavesOutTheBottomLeftColour() {
+    void aKeyedPictureLeavesOutItsKeyColour() {
         QImage picture = keyedPicture().convertToFormat(QImage::Format_ARGB32);
         picture.setPixel(3, 0, Key);         // the key colour anywhere is left out
         picture.setPixel(2, 1, 0x40fe00ff);  // half transparent, near the key: kept, opaque
-        Bitmap32 bitmap;
-        bitmap.assignKeyed(picture);
-        QCOMPARE(bitmap.rect(), QRect(0, 0, 4, 3));
-        QCOMPARE(qAlpha(bitmap.pixel(0, 2)), 0);
-        QCOMPARE(qAlpha(bitmap.pixel(3, 0)), 0);
-        QCOMPARE(bitmap.pixel(2, 1), 0xfffe00ffu);
-        QCOMPARE(bitmap.pixel(1, 1), qRgba(11, 11, 200, 255));
+        ImgView32 view;
+        clothView(view, {6, 5});
+        view.drawPicture({1, 1}, withColorKey(picture));
+        const QImage& surface = view.surface();
+        QCOMPARE(surface.pixel(1, 3), Cloth);
+        QCOMPARE(surface.pixel(4, 1), Cloth);
+        QCOMPARE(surface.pixel(3, 2), 0xfffe00ffu);
+        QCOMPARE(surface.pixel(2, 2), qRgb(11, 11, 200));
+        QCOMPARE(surface.pixel(4, 3), qRgb(31, 21, 200));
     }
 
-    void blendedDrawIsClippedAtEveryEdge_data() {
+    void aPictureIsClippedAtEveryEdge_data() {
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QRect>("drawn");
         QTest::newRow("inside") << QPoint(3, 2) << QRect(3, 2, 4, 3);
@@ -73,130 +83,99 @@ private slots:
         QTest::newRow("far off") << QPoint(INT_MAX - 1, INT_MIN) << QRect();
     }
 
-    void blendedDrawIsClippedAtEveryEdge() {
+    void aPictureIsClippedAtEveryEdge() {
         QFETCH(QPoint, at);
         QFETCH(QRect, drawn);
-        Bitmap32 target;
-        target.setSize(10, 8);
-        target.clear(Cloth);
+        ImgView32 view;
+        clothView(view, {10, 8});
         QRect reported;
-        target.setChangeHandler([&](const QRect& area) { reported |= area; });
-        Bitmap32 sprite;
-        sprite.assignKeyed(keyedPicture());
-        sprite.setDrawMode(DrawMode::Blend);
+        connect(&view, &ImgView32::surfaceChanged, [&](const QRect& area) { reported |= area; });
 
-        QCOMPARE(sprite.drawTo(target, at.x(), at.y()), drawn);
+        QCOMPARE(view.drawPicture(at, withColorKey(keyedPicture())), drawn);
         QCOMPARE(reported, drawn);
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 10; ++x) {
                 QRgb expected = Cloth;
                 if (drawn.contains(x, y)) {
-                    const QPoint inSprite(x - at.x(), y - at.y());
-                    if (inSprite != QPoint(0, 2)) {
-                        expected = qRgba(10 * inSprite.x() + 1, 10 * inSprite.y() + 1, 200, 255);
+                    const QPoint inPicture(x - at.x(), y - at.y());
+                    if (inPicture != QPoint(0, 2)) {
+                        expected = qRgb(10 * inPicture.x() + 1, 10 * inPicture.y() + 1, 200);
                     }
                 }
-                QCOMPARE(target.pixel(x, y), expected);
+                QCOMPARE(view.surface().pixel(x, y), expected);
             }
         }
     }
 
-    void opaqueDrawCopiesEvenTheTransparentPixels() {
-        Bitmap32 target;
-        target.setSize(6, 6);
-        target.clear(Cloth);
-        Bitmap32 sprite;
-        sprite.assignKeyed(keyedPicture());
-        QCOMPARE(sprite.drawMode(), DrawMode::Opaque);
-        sprite.drawTo(target, 1, 1);
-        QCOMPARE(qAlpha(target.pixel(1, 3)), 0);
-        QVERIFY(target.pixel(1, 3) != Cloth);
-        QCOMPARE(target.pixel(2, 2), qRgba(11, 11, 200, 255));
+    // A picture of another density is drawn pixel for pixel on the surface.
+    void aDensePictureKeepsItsPixels() {
+        ImgView32 view;
+        clothView(view, {10, 8}, 2.0);
+        QCOMPARE(view.surface().size(), QSize(20, 16));
+        QImage dense = withColorKey(keyedPicture().scaled(8, 6));
+        dense.setDevicePixelRatio(2.0);
+        QCOMPARE(view.drawPicture({3, 2}, dense), QRect(3, 2, 8, 6));
+        QCOMPARE(view.surface().pixel(10, 7), qRgb(31, 21, 200));
+        QCOMPARE(view.surface().pixel(3, 7), Cloth);
     }
 
     void blendMixesByTheSourceAlpha() {
-        Bitmap32 target;
-        target.setSize(1, 1);
-        target.clear(Cloth);
-        Bitmap32 sprite;
-        sprite.setSize(1, 1);
-        sprite.clear(qRgba(255, 0, 0, 51));  // a fifth of red over the green
-        sprite.setDrawMode(DrawMode::Blend);
-        sprite.drawTo(target, 0, 0);
-        QCOMPARE(target.pixel(0, 0), qRgba(51, 102, 0, 51));
+        ImgView32 view;
+        clothView(view, {1, 1});
+        QImage fifthOfRed(1, 1, QImage::Format_ARGB32);
+        fifthOfRed.fill(qRgba(255, 0, 0, 51));
+        view.drawPicture({0, 0}, fifthOfRed);
+        QCOMPARE(view.surface().pixel(0, 0), qRgb(51, 102, 0));
     }
 
-    void canvasRectangle_data() {
-        QTest::addColumn<int>("penWidth");
-        QTest::addColumn<QRect>("corners");  // (x1, y1) to (x2, y2), the second just outside
-        QTest::addColumn<QRect>("outline");  // the pixels painted, as drawn
-        QTest::newRow("thin pen") << 1 << QRect(QPoint(2, 1), QPoint(6, 5))
-                                  << QRect(QPoint(2, 1), QPoint(5, 4));
-        QTest::newRow("pen of 2, as the foundations")
-            << 2 << QRect(QPoint(3, 3), QPoint(9, 8)) << QRect(QPoint(2, 2), QPoint(8, 7));
-        QTest::newRow("pen of 3") << 3 << QRect(QPoint(3, 3), QPoint(10, 10))
-                                  << QRect(QPoint(2, 2), QPoint(10, 10));
-        QTest::newRow("cut by the edge")
-            << 2 << QRect(QPoint(0, 0), QPoint(5, 20)) << QRect(QPoint(-1, -1), QPoint(4, 19));
+    // Shapes are painted in logical pixels: at 2x, every edge lands twice as far.
+    void aShapeIsPaintedAtTheSurfacesDensity_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QRect>("outline");  // device pixels
+        QTest::addColumn<QRect>("inside");
+        QTest::newRow("1x") << 1.0 << QRect(2, 1, 6, 5) << QRect(4, 3, 2, 1);
+        QTest::newRow("2x") << 2.0 << QRect(4, 2, 12, 10) << QRect(8, 6, 4, 2);
     }
 
-    void canvasRectangle() {
-        QFETCH(int, penWidth);
-        QFETCH(QRect, corners);
+    void aShapeIsPaintedAtTheSurfacesDensity() {
+        QFETCH(qreal, ratio);
         QFETCH(QRect, outline);
+        QFETCH(QRect, inside);
         const QColor pen(0, 100, 0);
-        const QColor brush(0, 128, 0);
-        Bitmap32 bitmap;
-        bitmap.setSize(12, 12);
-        bitmap.clear(Cloth);
-        Canvas32 canvas(bitmap);
-        canvas.setPenWidth(penWidth);
-        canvas.setPenColor(pen);
-        canvas.setBrushColor(brush);
-        // QRect's right and bottom are inclusive: the corners' second point is right()/bottom().
-        canvas.rectangle(corners.left(), corners.top(), corners.right(), corners.bottom());
-
-        const QRect inside = outline.adjusted(penWidth, penWidth, -penWidth, -penWidth);
-        for (int y = 0; y < 12; ++y) {
-            for (int x = 0; x < 12; ++x) {
-                const QRgb expected = inside.contains(x, y)    ? brush.rgba()
-                                      : outline.contains(x, y) ? pen.rgba()
+        const QColor brush(0, 0, 200);
+        ImgView32 view;
+        clothView(view, {10, 8}, ratio);
+        QRect reported;
+        connect(&view, &ImgView32::surfaceChanged, [&](const QRect& area) { reported |= area; });
+        const QRect shape(2, 1, 6, 5);
+        view.paintSurface(shape,
+                          [&](QPainter& painter) { paintFramed(painter, shape, pen, 2, brush); });
+        QCOMPARE(reported, outline);
+        const QImage& surface = view.surface();
+        for (int y = 0; y < surface.height(); ++y) {
+            for (int x = 0; x < surface.width(); ++x) {
+                const QRgb expected = inside.contains(x, y)    ? brush.rgb()
+                                      : outline.contains(x, y) ? pen.rgb()
                                                                : Cloth;
-                QCOMPARE(bitmap.pixel(x, y), expected);
+                QCOMPARE(surface.pixel(x, y), expected);
             }
         }
     }
 
-    void canvasDrawsAPictureWithoutItsKeyColour() {
-        Bitmap32 bitmap;
-        bitmap.setSize(6, 5);
-        bitmap.clear(Cloth);
-        Canvas32(bitmap).drawTransparent(1, 1, keyedPicture());
-        QCOMPARE(bitmap.pixel(1, 3), Cloth);
-        QCOMPARE(bitmap.pixel(4, 3), qRgba(31, 21, 200, 255));
-    }
-
-    void viewShowsItsBitmapOpaqueWithLayersAbove() {
+    void viewShowsItsSurfaceOpaqueWithLayersAbove() {
         ImgView32 view;
-        view.resize(20, 10);
-        view.bitmap().setSize(20, 10);
-        view.bitmap().clear(Cloth);
+        clothView(view, {20, 10});
+        view.resetSurface(1.0, QColor(0, 128, 0, 0));  // shown opaque whatever its alpha
 
-        // The layer is stretched from its 4 x 3 pixels to 8 x 6: each pixel doubled.
-        BitmapLayer* lower = view.addBitmapLayer();
-        lower->bitmap().assignKeyed(keyedPicture());
-        lower->bitmap().setDrawMode(DrawMode::Blend);
-        lower->setLocation(QRectF(QPointF(10, 2), QPointF(18, 8)));
-        BitmapLayer* upper = view.addBitmapLayer();
-        upper->bitmap().setSize(1, 1);
-        upper->bitmap().clear(qRgba(255, 255, 0, 255));
-        upper->bitmap().setDrawMode(DrawMode::Blend);
-        upper->setLocation(QRectF(16, 2, 2, 2));
-        // Drawing on the bitmap under the layers leaves them above.
-        Bitmap32 under;
-        under.setSize(20, 10);
-        under.clear(qRgba(0, 0, 255, 255));
-        under.drawTo(view.bitmap(), 0, 5);
+        // The lower layer is stretched from its 4 x 3 pixels to 8 x 6: each pixel doubled.
+        view.addLayer(withColorKey(keyedPicture()), QRectF(QPointF(10, 2), QPointF(18, 8)));
+        QImage yellow(1, 1, QImage::Format_ARGB32);
+        yellow.fill(qRgba(255, 255, 0, 255));
+        view.addLayer(yellow, QRectF(16, 2, 2, 2));
+        // Drawing on the surface under the layers leaves them above.
+        QImage blue(20, 10, QImage::Format_ARGB32);
+        blue.fill(qRgba(0, 0, 255, 255));
+        view.drawPicture({0, 5}, blue);
 
         QCOMPARE(view.layerCount(), 2);
         const QImage shown = view.grab().toImage();
@@ -215,17 +194,13 @@ private slots:
         window.resize(300, 200);
         auto* view = new ImgView32(&window);
         view->setGeometry(0, 0, 300, 200);
-        view->bitmap().setSize(300, 200);
-        view->bitmap().clear(Cloth);
+        view->resetSurface(1.0, QColor(Cloth));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
 
         PaintSpy spy(view);
-        Bitmap32 sprite;
-        sprite.assignKeyed(keyedPicture());
-        sprite.setDrawMode(DrawMode::Blend);
-        sprite.drawTo(view->bitmap(), 100, 60);
+        view->drawPicture({100, 60}, withColorKey(keyedPicture()));
         QTRY_VERIFY(!spy.painted.isEmpty());
         QCOMPARE(spy.painted, QRegion(100, 60, 4, 3));
     }

@@ -37,9 +37,9 @@ private slots:
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
 
-        QCOMPARE(form.PanelGioco->fillColor(), QColor(0, 128, 0));
-        QCOMPARE(form.PanelGioco->borderColor(), QColor(255, 201, 105));
-        QCOMPARE(form.PanelGioco->borderWidth(), 2);
+        QCOMPARE(form.PanelGioco->brushColor(), QColor(0, 128, 0));
+        QCOMPARE(form.PanelGioco->penColor(), QColor(255, 201, 105));
+        QCOMPARE(form.PanelGioco->penWidth(), 2);
         for (int slot = 0; slot < 4; ++slot) {
             ShapeRect* shape = form.ShapeAsso[slot];
             QCOMPARE(shape->objectName(), QStringLiteral("ShapeAsso%1").arg(slot + 1));

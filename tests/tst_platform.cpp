@@ -1,4 +1,6 @@
-// Our layer over Qt: the colour key, the clock, the random source and the pump.
+// Our layer over Qt and the plain services beside it: the desktop opener, the colour key, the
+// clock, the random source, the pump and its real sleep, and the picture lists with their
+// densities.
 
 #include "platform/ColorKey.h"
 #include "platform/DesktopOpener.h"

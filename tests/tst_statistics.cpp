@@ -342,9 +342,9 @@ private slots:
         QCOMPARE(dialog.size(), QSize(258, 481));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         QCOMPARE(dialog.Panel->geometry(), QRect(0, 0, 258, 481));
-        QCOMPARE(dialog.Panel->fillColor(), QColor(255, 232, 169));
-        QCOMPARE(dialog.Panel->borderColor(), QColor(255, 201, 105));
-        QCOMPARE(dialog.Panel->borderWidth(), 2);
+        QCOMPARE(dialog.Panel->brushColor(), QColor(255, 232, 169));
+        QCOMPARE(dialog.Panel->penColor(), QColor(255, 201, 105));
+        QCOMPARE(dialog.Panel->penWidth(), 2);
 
         const QList<std::pair<QLabel*, QString>> labels{{dialog.LabelGamesWon, "Games won:"},
                                                         {dialog.LabelGamesLost, "Games lost:"},

@@ -22,7 +22,7 @@ using namespace vo;
 
 namespace {
 
-constexpr QRgb Cloth = 0x00008000;
+constexpr QRgb Cloth = 0xff008000;
 const QRect BannerArea(200, 254, 198, 37);
 
 // One frame of the animation: the area of the view it drew (empty when the card lay wholly
@@ -44,7 +44,7 @@ struct SeenFlight {
 class FrameRecorder {
 public:
     explicit FrameRecorder(GameFixture& game) : game_(game) {
-        QObject::connect(game.form().ImgView, &ImgView32::bitmapChanged,
+        QObject::connect(game.form().ImgView, &ImgView32::surfaceChanged,
                          [this](const QRect& area) { lastArea_ = area; });
         game.onPause = [this](int ms) {
             if (ms != FramePauseMs) return;
@@ -74,8 +74,7 @@ private:
     int cardShownIn(const QRect& area) const {
         if (area.isEmpty()) return -1;
         const QPoint centre = area.center();
-        const QRgb shown =
-            game_.form().ImgView->bitmap().pixel(centre.x(), centre.y()) | 0xff000000u;
+        const QRgb shown = game_.form().ImgView->surface().pixel(centre.x(), centre.y());
         for (int id = 0; id < 40; ++id) {
             if (PlainCards::cardColour(id) == shown) return id;
         }
@@ -143,7 +142,7 @@ private slots:
             QVERIFY(!game.form().pacing().StopAnimation);
             QCOMPARE(form.ImgView->geometry(), QRect(2, 2, 594, 540));
             QVERIFY(form.ImgView->isVisible());
-            const Bitmap32& view = form.ImgView->bitmap();
+            const QImage& view = form.ImgView->surface();
             QCOMPARE(view.rect(), QRect(0, 0, 594, 540));
             QCOMPARE(view.pixel(300, 10), Cloth);
             QCOMPARE(view.pixel(593, 539), Cloth);
@@ -157,18 +156,16 @@ private slots:
                 for (int y = 0; y < shape.height(); ++y) {
                     for (int x = 0; x < shape.width(); ++x) {
                         if (king.contains(x, y)) continue;
-                        QCOMPARE(view.pixel(48 + x, 47 + 112 * slot + y) | 0xff000000u,
-                                 shape.pixel(x, y));
+                        QCOMPARE(view.pixel(48 + x, 47 + 112 * slot + y), shape.pixel(x, y));
                     }
                 }
             }
             QCOMPARE(form.ImgView->layerCount(), 1);
-            const BitmapLayer& banner = form.ImgView->layer(0);
-            QCOMPARE(banner.location(), QRectF(BannerArea));
-            QCOMPARE(banner.bitmap().rect(), QRect(0, 0, 198, 37));
-            QCOMPARE(banner.bitmap().drawMode(), DrawMode::Blend);
-            QCOMPARE(qAlpha(banner.bitmap().pixel(0, 0)), 0);
-            QCOMPARE(banner.bitmap().pixel(100, 18), PlainBannerOrange);
+            const ImgView32::Layer& banner = form.ImgView->layer(0);
+            QCOMPARE(banner.location, QRectF(BannerArea));
+            QCOMPARE(banner.picture.size(), QSize(198, 37));
+            QCOMPARE(qAlpha(banner.picture.pixel(0, 0)), 0);
+            QCOMPARE(banner.picture.pixel(100, 18), PlainBannerOrange);
             game.form().pacing().stopAnimations();
         };
         form.victory().PlayVictoryAnimation();
@@ -214,7 +211,7 @@ private slots:
         // The run is over; the view keeps its picture and covers the table.
         QVERIFY(!game.form().pacing().StopAnimation);
         QVERIFY(form.ImgView->isVisible());
-        const Bitmap32& view = form.ImgView->bitmap();
+        const QImage& view = form.ImgView->surface();
         const std::array<int, 4> aces{20, 0, 30, 10};
         for (int slot = 0; slot < 4; ++slot) {
             QCOMPARE(view.pixel(51, 50 + 112 * slot + 50), PlainCards::cardColour(aces[slot]));
@@ -274,7 +271,7 @@ private slots:
         QImage pictureAtStop;
         recorder.atFrame = [&](int frame) {
             if (frame != StopFrame) return;
-            pictureAtStop = form.ImgView->bitmap().image().copy();
+            pictureAtStop = form.ImgView->surface().copy();
             duringThePump(form, [&] {
                 if (how == "flag") game.form().pacing().stopAnimations();
                 if (how == "deal") form.Nuovapartita1->trigger();
@@ -291,7 +288,7 @@ private slots:
             QCOMPARE(game.cards().size(), size_t(40));
         } else {
             QVERIFY(!form.ImgView->isHidden());
-            QCOMPARE(form.ImgView->bitmap().image(), pictureAtStop);
+            QCOMPARE(form.ImgView->surface(), pictureAtStop);
         }
         if (how == "close") {
             QVERIFY(!form.isVisible());

@@ -165,6 +165,6 @@ void TFormAbout::LabelHomepage2Click() { LabelHomePage1Click(); }
 
 void TFormAbout::LabelEmailClick() { DesktopOpener::open(QUrl(MailLink(applicationTitle_))); }
 
-void TFormAbout::LabelHomePage1Click() { ShellOpen(HomePageAddress, QString()); }
+void TFormAbout::LabelHomePage1Click() { ShellOpen(HomePageAddress(), QString()); }
 
 }  // namespace vo

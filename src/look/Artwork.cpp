@@ -15,8 +15,11 @@ QStringList bannerPicturePaths() {
 }
 
 QIcon applicationIcon() {
+    // Every size added is decoded at once, and the window sends them all to the window system
+    // before it is first shown: the larger ones, which a title bar and a task bar do not use,
+    // would take most of the start-up's work. They come with the desktop entry's icons.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48}) {
         icon.addFile(QStringLiteral(":/icons/veltano-ombrizo-%1.png").arg(size), QSize(size, size));
     }
     return icon;

@@ -13,7 +13,7 @@ QStringList cardPicturePaths();
 // The victory banners: the Italian one, then the English one.
 QStringList bannerPicturePaths();
 
-// The application icon in every size drawn: 16, 24, 32, 48, 64, 128 and 256 pixels.
+// The window's icon, in the sizes a title bar and a task bar show: 16, 24, 32 and 48 pixels.
 QIcon applicationIcon();
 
 // The About dialog's pictures: the product's 32 x 32 picture and the maker's logo.

@@ -4,88 +4,90 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace vo {
 
-BitmapLayer::BitmapLayer(ImgView32& view) : view_(view) {
-    bitmap_.setChangeHandler([this](const QRect&) {
-        stale_ = true;
-        view_.update(location_.toAlignedRect());
-    });
+namespace {
+
+// `area` scaled by `factor`, covering it whole.
+QRect scaled(const QRect& area, qreal factor) {
+    if (factor == 1.0) return area;
+    return QRectF(QPointF(area.topLeft()) * factor, QSizeF(area.size()) * factor).toAlignedRect();
 }
 
-void BitmapLayer::setLocation(const QRectF& location) {
-    view_.update(location_.toAlignedRect());
-    location_ = location;
-    view_.update(location_.toAlignedRect());
-}
-
-const QImage& BitmapLayer::shown() const {
-    if (stale_) {
-        // Converted once per change, so that a repaint converts nothing.
-        shown_ = bitmap_.image().convertToFormat(bitmap_.drawMode() == DrawMode::Blend
-                                                     ? QImage::Format_ARGB32_Premultiplied
-                                                     : QImage::Format_RGB32);
-        stale_ = false;
-    }
-    return shown_;
-}
+}  // namespace
 
 ImgView32::ImgView32(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    bitmap_.setChangeHandler([this](const QRect& area) {
-        update(toView(area));
-        emit bitmapChanged(area);
-    });
     if (parent) parent->installEventFilter(this);
 }
 
-ImgView32::~ImgView32() = default;
-
-BitmapLayer* ImgView32::addBitmapLayer() {
-    layers_.push_back(std::make_unique<BitmapLayer>(*this));
-    return layers_.back().get();
-}
-
-void ImgView32::setBitmapRatio(qreal devicePixelRatio) {
+void ImgView32::resetSurface(qreal devicePixelRatio, QColor fill) {
     ratio_ = devicePixelRatio;
-    update();
+    const QSize size(qRound(width() * ratio_), qRound(height() * ratio_));
+    if (surface_.size() != size) surface_ = QImage(size, QImage::Format_RGB32);
+    surface_.fill(fill);
+    changed(surface_.rect());
 }
 
-QRect ImgView32::toView(const QRect& area) const {
-    if (ratio_ == 1.0) return area;
-    return QRectF(QPointF(area.topLeft()) / ratio_, QSizeF(area.size()) / ratio_).toAlignedRect();
+void ImgView32::paintSurface(const QRect& area, const std::function<void(QPainter&)>& draw) {
+    if (surface_.isNull()) return;
+    {
+        QPainter painter(&surface_);
+        painter.scale(ratio_, ratio_);
+        draw(painter);
+    }
+    changed(scaled(area, ratio_) & surface_.rect());
 }
 
-QRect ImgView32::toBitmap(const QRect& area) const {
-    if (ratio_ == 1.0) return area;
-    return QRectF(QPointF(area.topLeft()) * ratio_, QSizeF(area.size()) * ratio_).toAlignedRect();
+QRect ImgView32::drawPicture(QPoint at, const QImage& picture) {
+    // In 64 bits: a card may be far off the view without the edges overflowing.
+    const long long left = std::max<long long>(at.x(), 0);
+    const long long top = std::max<long long>(at.y(), 0);
+    const long long right =
+        std::min<long long>(static_cast<long long>(at.x()) + picture.width(), surface_.width());
+    const long long bottom =
+        std::min<long long>(static_cast<long long>(at.y()) + picture.height(), surface_.height());
+    if (left >= right || top >= bottom) return {};
+
+    const QRect area(int(left), int(top), int(right - left), int(bottom - top));
+    {
+        QPainter painter(&surface_);
+        // The source rectangle counts device pixels, whatever density the picture says.
+        painter.drawImage(area, picture, area.translated(-at));
+    }
+    changed(area);
+    return area;
+}
+
+void ImgView32::addLayer(const QImage& picture, const QRectF& location) {
+    layers_.push_back({picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), location});
+    update(location.toAlignedRect());
+}
+
+void ImgView32::changed(const QRect& area) {
+    if (area.isEmpty()) return;
+    update(scaled(area, 1.0 / ratio_));
+    emit surfaceChanged(area);
 }
 
 void ImgView32::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect bounds = bitmap_.rect();
-    if (!toView(bounds).contains(event->rect())) {
+    const QRectF shown(QPointF(0, 0), QSizeF(surface_.size()) / ratio_);
+    if (!shown.contains(QRectF(event->rect()))) {
         painter.fillRect(event->rect(), palette().window());
     }
-
-    if (opaque_.size() != bounds.size()) opaque_ = QImage(bounds.size(), QImage::Format_RGB32);
     for (const QRect& part : event->region()) {
-        const QRect area = toBitmap(part) & bounds;
+        // On a screen of the surface's density the painter maps this 1:1 onto device pixels.
+        const QRect area = scaled(part, ratio_) & surface_.rect();
         if (area.isEmpty()) continue;
-        for (int row = area.top(); row <= area.bottom(); ++row) {
-            const auto* from =
-                reinterpret_cast<const QRgb*>(bitmap_.image().constScanLine(row)) + area.left();
-            auto* to = reinterpret_cast<QRgb*>(opaque_.scanLine(row)) + area.left();
-            for (int i = 0; i < area.width(); ++i) to[i] = from[i] | 0xff000000u;
-        }
-        // On a screen of the bitmap's density the painter maps this 1:1 onto device pixels.
-        const QRectF target(QPointF(area.topLeft()) / ratio_, QSizeF(area.size()) / ratio_);
-        painter.drawImage(target, opaque_, area);
+        painter.drawImage(QRectF(QPointF(area.topLeft()) / ratio_, QSizeF(area.size()) / ratio_),
+                          surface_, area);
     }
-
-    for (const auto& layer : layers_) {
-        if (layer->location().toAlignedRect().intersects(event->rect())) {
-            painter.drawImage(layer->location(), layer->shown());
+    for (const Layer& layer : layers_) {
+        if (layer.location.toAlignedRect().intersects(event->rect())) {
+            painter.drawImage(layer.location, layer.picture);
         }
     }
 }

@@ -4,23 +4,10 @@
 
 namespace vo {
 
-namespace {
-
-// Fills `widget` with `outline` and, `width` pixels inside, with `fill`.
-void paintFramed(QWidget& widget, QColor outline, int width, QColor fill) {
-    QPainter painter(&widget);
-    painter.fillRect(widget.rect(), outline);
-    painter.fillRect(widget.rect().adjusted(width, width, -width, -width), fill);
+void paintFramed(QPainter& painter, const QRect& area, QColor pen, int penWidth, QColor brush) {
+    painter.fillRect(area, pen);
+    painter.fillRect(area.adjusted(penWidth, penWidth, -penWidth, -penWidth), brush);
 }
-
-}  // namespace
-
-BevelPanel::BevelPanel(QColor fill, QColor border, int borderWidth, QWidget* parent)
-    : QWidget(parent), fill_(fill), border_(border), borderWidth_(borderWidth) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void BevelPanel::paintEvent(QPaintEvent*) { paintFramed(*this, border_, borderWidth_, fill_); }
 
 ShapeRect::ShapeRect(QColor pen, int penWidth, QColor brush, QWidget* parent)
     : QWidget(parent), pen_(pen), penWidth_(penWidth), brush_(brush) {
@@ -29,6 +16,14 @@ ShapeRect::ShapeRect(QColor pen, int penWidth, QColor brush, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ShapeRect::paintEvent(QPaintEvent*) { paintFramed(*this, pen_, penWidth_, brush_); }
+void ShapeRect::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintFramed(painter, rect(), pen_, penWidth_, brush_);
+}
+
+BevelPanel::BevelPanel(QColor fill, QColor border, int borderWidth, QWidget* parent)
+    : ShapeRect(border, borderWidth, fill, parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
 
 }  // namespace vo

@@ -3,31 +3,17 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 namespace vo {
 
-// Flat painted rectangles: the table and dialog backgrounds and the foundation outlines.
+// Fills `area` with `pen` and, `penWidth` pixels inside, with `brush`: how every flat
+// rectangle of the game is painted, on a widget or on the victory's picture.
+void paintFramed(QPainter& painter, const QRect& area, QColor pen, int penWidth, QColor brush);
 
-// A flat panel with a coloured border of a given width, the background of the table and
-// of the statistics dialog.
-class BevelPanel : public QWidget {
-public:
-    BevelPanel(QColor fill, QColor border, int borderWidth, QWidget* parent = nullptr);
-
-    int borderWidth() const { return borderWidth_; }
-    QColor fillColor() const { return fill_; }
-    QColor borderColor() const { return border_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor fill_;
-    QColor border_;
-    int borderWidth_;
-};
-
-// A rectangle filled with a brush colour inside an outline of the pen colour and width,
-// drawn within the widget's bounds. Mouse presses go through it to what lies below.
+// A flat rectangle filling the widget: the brush colour inside an outline of the pen colour
+// and width. As a foundation outline or a frame, mouse presses go through it to what lies
+// below.
 class ShapeRect : public QWidget {
 public:
     ShapeRect(QColor pen, int penWidth, QColor brush, QWidget* parent = nullptr);
@@ -43,6 +29,15 @@ private:
     QColor pen_;
     int penWidth_;
     QColor brush_;
+};
+
+// The shape as a panel that holds widgets, the table's cards or a dialog's fields: it takes
+// the mouse for them. The double-buffering switch is kept as state: the game turns it off
+// while cards move, and Qt's painting is double buffered either way.
+class BevelPanel : public ShapeRect {
+public:
+    // A panel of colour `fill` inside a border of colour `border`, `borderWidth` wide.
+    BevelPanel(QColor fill, QColor border, int borderWidth, QWidget* parent = nullptr);
 };
 
 }  // namespace vo

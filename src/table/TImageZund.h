@@ -6,7 +6,7 @@
 namespace vo {
 
 // A card on the table: its picture, drawn with the surround left out, and the card's
-// place in the game. Mouse events are passed on to the window's handlers through signals.
+// place in the game. Mouse events are passed on to the table's handlers through signals.
 class TImageZund : public QWidget {
     Q_OBJECT
 

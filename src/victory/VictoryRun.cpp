@@ -1,7 +1,7 @@
 #include "victory/VictoryRun.h"
 
 #include "look/TableLook.h"
-#include "platform/Canvas32.h"
+#include "platform/ColorKey.h"
 #include "platform/ImgView32.h"
 #include "platform/PictureList.h"
 #include "platform/Pacing.h"
@@ -12,6 +12,8 @@
 #include "core/HiddenKeys.h"
 #include "core/Timings.h"
 #include "core/VictoryPlan.h"
+
+#include <QPainter>
 
 namespace vo {
 
@@ -24,8 +26,10 @@ constexpr int KingOfBatons = 39;
 // The view lies inside the table's border: a table point is drawn 2 pixels up and left.
 Point onView(Point table, int border) { return {table.x - border, table.y - border}; }
 
-// A logical view point on a bitmap of `ratio` device pixels to each, at the nearest one.
-Point onDevice(Point view, qreal ratio) { return {qRound(view.x * ratio), qRound(view.y * ratio)}; }
+// A logical view point on a surface of `ratio` device pixels to each, at the nearest one.
+QPoint onDevice(Point view, qreal ratio) {
+    return {qRound(view.x * ratio), qRound(view.y * ratio)};
+}
 
 }  // namespace
 
@@ -43,34 +47,25 @@ VictoryRun::VictoryRun(BevelPanel& panel, ImgView32& view, GameModel& model, Pac
 void VictoryRun::PlayVictoryAnimation() {
     std::optional<PacedRun> run = pacing_.animation();
     if (!run || !run->goesOn()) return;
-    const int border = panel_.borderWidth();
+    const int border = panel_.penWidth();
     view_.setGeometry(panel_.rect().adjusted(border, border, -border, -border));
     view_.raise();
     view_.show();
     // The picture is drawn at the screen's density, from the pictures drawn for it; the
     // flights are worked out in logical pixels all the same.
     const qreal ratio = view_.devicePixelRatioF();
-    view_.setBitmapRatio(ratio);
-    Bitmap32& surface = view_.bitmap();
-    surface.setSize(qRound(view_.width() * ratio), qRound(view_.height() * ratio));
-    // The cloth's green; the view shows it opaque.
-    surface.clear(TableGreen.rgb() & 0x00ffffffu);
+    view_.resetSurface(ratio, TableGreen);
 
-    Canvas32 canvas(surface, ratio);
-    canvas.setPenWidth(OutlinePenWidth);
-    canvas.setPenColor(OutlineGreen);
-    canvas.setBrushColor(TableGreen);
+    // The foundations' outlines, where the table shows them.
     for (int slot = 0; slot < SlotCount; ++slot) {
-        const QRect bounds = FoundationOutline(slot);
-        canvas.rectangle(bounds.left() - 1, bounds.top() - 1, bounds.left() + bounds.width() - 2,
-                         bounds.top() + bounds.height() - 2);
+        const QRect outline = FoundationOutline(slot).translated(-border, -border);
+        view_.paintSurface(outline, [&outline](QPainter& painter) {
+            paintFramed(painter, outline, OutlineGreen, OutlinePenWidth, TableGreen);
+        });
     }
 
     // Every run lays its own banner over the earlier ones, at the same place.
-    BitmapLayer* banner = view_.addBitmapLayer();
-    banner->bitmap().setDrawMode(DrawMode::Blend);
-    banner->bitmap().assignKeyed(banners_.image(EnglishBanner, ratio), ratio);
-    banner->setLocation(BannerLocation);
+    view_.addLayer(withColorKey(banners_.image(EnglishBanner, ratio), ratio), BannerLocation);
 
     // The aces' homes are the last thing read of the table: a deal or the close may clear it
     // inside any frame's pump.
@@ -83,20 +78,18 @@ void VictoryRun::PlayVictoryAnimation() {
 
     for (int slot = 0; slot < SlotCount; ++slot) {
         if (suits[slot] == NoSuit) continue;
-        const Point at = onView(AceSlots[slot], border);
-        canvas.drawTransparent(at.x, at.y, cards_.image(cardIdOf(suits[slot], KingRank), ratio));
+        const QImage king = cards_.image(cardIdOf(suits[slot], KingRank), ratio);
+        view_.drawPicture(onDevice(onView(AceSlots[slot], border), ratio),
+                          withColorKey(king, ratio));
     }
 
     const RandomBelow below = [this](int n) { return random_.below(n); };
-    Bitmap32 sprite;
     for (const PlannedFlight& planned : flightPlan(suits)) {
-        sprite.assignKeyed(cards_.image(planned.cardId, ratio), ratio);
-        sprite.setDrawMode(DrawMode::Blend);
+        const QImage sprite = withColorKey(cards_.image(planned.cardId, ratio), ratio);
         Flight flight = launchFlight(planned.slot, onView(AceSlots[planned.slot], border), below);
         bool flying = true;
         while (flying) {
-            const Point at = onDevice(flightPoint(flight), ratio);
-            sprite.drawTo(surface, at.x, at.y);
+            view_.drawPicture(onDevice(flightPoint(flight), ratio), sprite);
             const bool goesOn = run->pause(FramePauseMs);
             flying = advanceFlight(flight) && goesOn;
         }

@@ -12,7 +12,8 @@ class TForm1;
 class TImageZund;
 
 // Lays exactly these cards on a form's table as a game in progress: the aces lying on slots
-// hold them, the game started at the fixture's moment.
+// hold them, the game started at the fixture's moment. No deal runs, so the game clock is not
+// started.
 void layTable(TForm1& form, const std::vector<LaidCard>& cards);
 
 // Lays builtTable(placed) and counts the progress, as the release that built it would: with

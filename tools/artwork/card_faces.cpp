@@ -12,18 +12,7 @@ namespace {
 constexpr int kCourtFirstRank = 7;
 
 // Long symbols are drawn taller so that every suit looks about as heavy.
-qreal suitHeight(Suit suit, qreal base) {
-    switch (suit) {
-        case Suit::Coins:
-            return base;
-        case Suit::Cups:
-            return base * 1.15;
-        case Suit::Swords:
-        case Suit::Batons:
-            return base * 1.7;
-    }
-    return base;
-}
+qreal suitHeight(Suit suit, qreal base) { return base * suitLook(suit).weight; }
 
 // Italian cards are numbered 1 to 10, the Fante, Cavallo and Re being 8, 9 and 10.
 QString indexLabel(int rank) { return QString::number(rank + 1); }

@@ -50,40 +50,70 @@ void drawHand(QPainter& p, QPointF centre) {
 
 // The suit symbol gripped by a hand at `hand`, the hand drawn over its grip.
 void drawHeld(QPainter& p, Suit suit, QPointF hand, qreal height) {
-    drawSuit(p, suit, hand - QPointF(0, suitGripOffset(suit) * height), height);
+    drawSuit(p, suit, hand - QPointF(0, suitLook(suit).gripOffset * height), height);
     drawHand(p, hand);
 }
 
 // Symbol heights that look alike in a hand: long symbols are much taller.
 qreal heldHeight(Suit suit, qreal roundHeight, qreal longHeight) {
-    switch (suit) {
-        case Suit::Coins:
-            return roundHeight;
-        case Suit::Cups:
-            return roundHeight * 1.15;
-        case Suit::Swords:
-        case Suit::Batons:
-            return longHeight;
+    const SuitLook& look = suitLook(suit);
+    return look.isLong ? longHeight : roundHeight * look.weight;
+}
+
+// A figure's pair of boots: their centres, and the half width and half height of each.
+struct Boots {
+    QPointF left;
+    QPointF right;
+    qreal rx;
+    qreal ry;
+};
+
+const Boots kJackBoots{{23.4, 87}, {31.4, 87}, 3.5, 1.8};
+const Boots kKingBoots{{24, 94.5}, {33, 94.5}, 3.2, 1.6};
+
+void drawBoots(QPainter& p, const Boots& boots) {
+    for (QPointF centre : {boots.left, boots.right}) {
+        inked(p, ellipseAround(centre, boots.rx, boots.ry), kBoot);
     }
-    return roundHeight;
+}
+
+// One step of a garment's outline: a line to `to`, or with `curved` a curve to `to` bent
+// towards `control`.
+struct Step {
+    QPointF to;
+    QPointF control = {};
+    bool curved = false;
+};
+
+Step curve(QPointF control, QPointF to) { return {to, control, true}; }
+
+// The closed outline from `start` through `steps`.
+QPainterPath garment(QPointF start, std::initializer_list<Step> steps) {
+    QPainterPath path;
+    path.moveTo(start);
+    for (const Step& step : steps) {
+        if (step.curved) {
+            path.quadTo(step.control, step.to);
+        } else {
+            path.lineTo(step.to);
+        }
+    }
+    path.closeSubpath();
+    return path;
 }
 
 void drawJack(QPainter& p, Suit suit) {
     const SuitColours c = suitColours(suit);
     inked(p, rectangle(21.5, 58, 4.5, 28), c.trim);
     inked(p, rectangle(28.5, 58, 4.5, 28), c.trim);
-    inked(p, ellipseAround({23.4, 87}, 3.5, 1.8), kBoot);
-    inked(p, ellipseAround({31.4, 87}, 3.5, 1.8), kBoot);
+    drawBoots(p, kJackBoots);
 
-    QPainterPath tunic;
-    tunic.moveTo(22, 30.5);
-    tunic.lineTo(33.5, 30.5);
-    tunic.quadTo(36.5, 31, 36.5, 35);
-    tunic.lineTo(38, 60);
-    tunic.lineTo(17, 60);
-    tunic.lineTo(18.5, 35);
-    tunic.quadTo(18.5, 31, 22, 30.5);
-    tunic.closeSubpath();
+    const QPainterPath tunic = garment({22, 30.5}, {{{33.5, 30.5}},
+                                                    curve({36.5, 31}, {36.5, 35}),
+                                                    {{38, 60}},
+                                                    {{17, 60}},
+                                                    {{18.5, 35}},
+                                                    curve({18.5, 31}, {22, 30.5})});
     inked(p, tunic, garmentShaded(tunic, c.clothing));
     inked(p, polygon({{17.2, 56.5}, {37.8, 56.5}, {38, 60}, {17, 60}}), c.trim);
     inked(p, rectangle(18.2, 44.5, 19, 2.4), QColor(95, 58, 25));
@@ -165,13 +195,9 @@ void drawKnight(QPainter& p, Suit suit) {
     const SuitColours c = suitColours(suit);
     drawHorse(p, c.clothing.darker(115), c.trim);
 
-    QPainterPath torso;
-    torso.moveTo(24.5, 40);
-    torso.lineTo(32.5, 40);
-    torso.quadTo(34, 48, 33.5, 56);
-    torso.lineTo(23.5, 56);
-    torso.quadTo(23, 48, 24.5, 40);
-    torso.closeSubpath();
+    const QPainterPath torso = garment(
+        {24.5, 40},
+        {{{32.5, 40}}, curve({34, 48}, {33.5, 56}), {{23.5, 56}}, curve({23, 48}, {24.5, 40})});
     inked(p, torso, garmentShaded(torso, c.clothing));
 
     inked(p, polygon({{25, 54}, {31, 55}, {27, 64}, {27.3, 72}, {24.3, 72}, {23, 63}}), c.trim);
@@ -199,28 +225,18 @@ void drawKnight(QPainter& p, Suit suit) {
 
 void drawKing(QPainter& p, Suit suit) {
     const SuitColours c = suitColours(suit);
-    inked(p, ellipseAround({24, 94.5}, 3.2, 1.6), kBoot);
-    inked(p, ellipseAround({33, 94.5}, 3.2, 1.6), kBoot);
+    drawBoots(p, kKingBoots);
 
-    QPainterPath robe;
-    robe.moveTo(20, 36);
-    robe.lineTo(37, 36);
-    robe.quadTo(41, 60, 44, 94);
-    robe.lineTo(13, 94);
-    robe.quadTo(16, 60, 20, 36);
-    robe.closeSubpath();
+    const QPainterPath robe = garment(
+        {20, 36}, {{{37, 36}}, curve({41, 60}, {44, 94}), {{13, 94}}, curve({16, 60}, {20, 36})});
     inked(p, robe, garmentShaded(robe, c.clothing));
     inked(p, polygon({{27, 40}, {30, 40}, {31, 93.5}, {26, 93.5}}), colour::kGold,
           colour::kGoldDark, 0.6);
     inked(p, polygon({{13.5, 90}, {43.6, 90}, {44, 94}, {13, 94}}), c.trim);
 
     const QColor ermine(248, 246, 240);
-    QPainterPath cape;
-    cape.moveTo(18, 36);
-    cape.quadTo(28.5, 32.5, 39, 36);
-    cape.lineTo(40, 41);
-    cape.quadTo(28.5, 48, 17, 41);
-    cape.closeSubpath();
+    const QPainterPath cape =
+        garment({18, 36}, {curve({28.5, 32.5}, {39, 36}), {{40, 41}}, curve({28.5, 48}, {17, 41})});
     inked(p, cape, ermine);
     for (QPointF spot : {QPointF(21, 39), QPointF(25, 42), QPointF(32, 42), QPointF(36, 39)}) {
         dot(p, spot, 0.6, colour::kInk);

@@ -7,22 +7,27 @@
 
 namespace artwork {
 
-SuitColours suitColours(Suit suit) {
-    switch (suit) {
-        case Suit::Coins:
-            return {QColor(150, 95, 0), QColor(200, 115, 30), QColor(150, 45, 40),
-                    QColor(250, 236, 190)};
-        case Suit::Swords:
-            return {QColor(35, 60, 140), QColor(55, 90, 175), QColor(150, 160, 175),
-                    QColor(222, 230, 245)};
-        case Suit::Cups:
-            return {QColor(170, 25, 30), QColor(190, 40, 45), QColor(225, 175, 55),
-                    QColor(248, 222, 215)};
-        case Suit::Batons:
-            return {QColor(40, 110, 45), QColor(55, 135, 65), QColor(140, 90, 45),
-                    QColor(222, 240, 212)};
-    }
-    return {};
+const SuitLook& suitLook(Suit suit) {
+    // In the order of Suit: coins, swords, cups, batons.
+    static const SuitLook looks[] = {
+        {{QColor(150, 95, 0), QColor(200, 115, 30), QColor(150, 45, 40), QColor(250, 236, 190)},
+         1.0,
+         false,
+         0.45},
+        {{QColor(35, 60, 140), QColor(55, 90, 175), QColor(150, 160, 175), QColor(222, 230, 245)},
+         1.7,
+         true,
+         0.38},
+        {{QColor(170, 25, 30), QColor(190, 40, 45), QColor(225, 175, 55), QColor(248, 222, 215)},
+         1.15,
+         false,
+         0.18},
+        {{QColor(40, 110, 45), QColor(55, 135, 65), QColor(140, 90, 45), QColor(222, 240, 212)},
+         1.7,
+         true,
+         0.28},
+    };
+    return looks[static_cast<int>(suit)];
 }
 
 QImage canvas(QSize logicalSize, qreal density, QImage::Format format, const QColor& fill) {

@@ -20,7 +20,19 @@ struct SuitColours {
     QColor halo;      // soft tint behind an ace
 };
 
-SuitColours suitColours(Suit suit);
+// What sets one suit apart besides the shape of its symbol.
+struct SuitLook {
+    SuitColours colours;
+    qreal weight;      // how much taller than a coin its symbol is drawn, to look as heavy
+    bool isLong;       // a sword or a baton: a hand holds it at a height of its own
+    qreal gripOffset;  // where a hand grips the symbol, as a fraction of its height below
+                       // its centre
+};
+
+const SuitLook& suitLook(Suit suit);
+
+// The colours of `suit`.
+inline const SuitColours& suitColours(Suit suit) { return suitLook(suit).colours; }
 
 namespace colour {
 inline const QColor kInk(45, 32, 25);
@@ -51,11 +63,5 @@ QPainterPath ellipseAround(QPointF centre, qreal rx, qreal ry);
 
 // Draws one suit symbol centred on `centre`, `height` pixels tall.
 void drawSuit(QPainter& p, Suit suit, QPointF centre, qreal height);
-
-// Width of a suit symbol relative to its height.
-qreal suitAspect(Suit suit);
-
-// Where a symbol is gripped, as a fraction of its height below its centre.
-qreal suitGripOffset(Suit suit);
 
 }  // namespace artwork

@@ -163,54 +163,21 @@ void drawBaton(QPainter& p, qreal ink) {
 
 }  // namespace
 
-qreal suitAspect(Suit suit) {
-    switch (suit) {
-        case Suit::Coins:
-            return 1.0;
-        case Suit::Swords:
-            return 0.46;
-        case Suit::Cups:
-            return 0.68;
-        case Suit::Batons:
-            return 0.5;
-    }
-    return 1.0;
-}
-
-qreal suitGripOffset(Suit suit) {
-    switch (suit) {
-        case Suit::Coins:
-            return 0.45;
-        case Suit::Swords:
-            return 0.38;
-        case Suit::Cups:
-            return 0.18;
-        case Suit::Batons:
-            return 0.28;
-    }
-    return 0;
-}
-
 void drawSuit(QPainter& p, Suit suit, QPointF centre, qreal height) {
     const qreal scale = height / kDesignHeight;
     const qreal ink = std::clamp(scale * 0.8, 0.6, 1.1);
     p.save();
     p.translate(centre);
     p.scale(scale, scale);
-    switch (suit) {
-        case Suit::Coins:
-            drawCoin(p, ink, height >= 24);
-            break;
-        case Suit::Swords:
-            drawSword(p, ink);
-            break;
-        case Suit::Cups:
-            drawCup(p, ink);
-            break;
-        case Suit::Batons:
-            drawBaton(p, ink);
-            break;
-    }
+    // In the order of Suit: coins, swords, cups, batons.
+    using DrawSymbol = void (*)(QPainter&, qreal ink, qreal height);
+    static const DrawSymbol draw[] = {
+        [](QPainter& q, qreal width, qreal h) { drawCoin(q, width, h >= 24); },
+        [](QPainter& q, qreal width, qreal) { drawSword(q, width); },
+        [](QPainter& q, qreal width, qreal) { drawCup(q, width); },
+        [](QPainter& q, qreal width, qreal) { drawBaton(q, width); },
+    };
+    draw[static_cast<int>(suit)](p, ink, height);
     p.restore();
 }
 
