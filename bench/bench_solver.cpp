@@ -1,6 +1,6 @@
 // The solver over consecutive deal numbers (time per deal: median, 99th percentile, worst;
 // the share of winnable deals; the largest search), and the hint's time on dealt tables and
-// on tables part-way through a won game. Needs no display.
+// on tables 10, 20, 30 and 40 moves into a won game. Needs no display.
 //
 //   bench_solver [deals, default 10000] [first deal number, default 1]
 
@@ -51,10 +51,11 @@ Position after(Position position, const std::vector<Move>& moves, size_t count) 
 
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const auto first = static_cast<std::uint32_t>(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1);
+    const auto first =
+        static_cast<std::uint32_t>(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1);
 
     std::vector<double> solveMs;
-    std::vector<Position> halfWon;
+    std::vector<Position> inPlay;
     int winnable = 0;
     int unknown = 0;
     std::size_t mostPositions = 0;
@@ -65,7 +66,9 @@ int main(int argc, char** argv) {
         mostPositions = std::max(mostPositions, solution.positions);
         if (solution.verdict == Verdict::Winnable) {
             ++winnable;
-            if (halfWon.size() < 200) halfWon.push_back(after(deal, solution.moves, solution.moves.size() / 2));
+            for (size_t moves = 10; moves <= 40 && inPlay.size() < 800; moves += 10) {
+                inPlay.push_back(after(deal, solution.moves, moves));
+            }
         }
         if (solution.verdict == Verdict::Unknown) ++unknown;
     }
@@ -80,20 +83,23 @@ int main(int argc, char** argv) {
         const SeenPosition seen = Seen(DealPosition(first + static_cast<std::uint32_t>(i)));
         hintMs.push_back(millisecondsOf([&] { BestHint(seen); }));
     }
-    for (const Position& position : halfWon) {
+    for (const Position& position : inPlay) {
         const SeenPosition seen = Seen(position);
         hintMs.push_back(millisecondsOf([&] { BestHint(seen); }));
     }
-    std::printf("hint on %zu tables (200 dealt, %zu half-way through a won game): median %.1f ms, "
-                "worst %.1f ms\n",
-                hintMs.size(), halfWon.size(), median(hintMs), percentile(hintMs, 1.0));
+    std::printf(
+        "hint on %zu tables (200 dealt, %zu in play): median %.2f ms, p99 %.2f ms, "
+        "worst %.2f ms\n",
+        hintMs.size(), inPlay.size(), median(hintMs), percentile(hintMs, 0.99),
+        percentile(hintMs, 1.0));
 
     const double p99 = percentile(solveMs, 0.99);
     const double worst = percentile(solveMs, 1.0);
     printReportRow(formatted("Solver, p99 of %d deals", count), formatted("%.1f ms", p99),
                    formatted("median %.2f ms", median(solveMs)), "< 20 ms", yesNo(p99 < 20));
     printReportRow(formatted("Solver, worst of %d deals", count), formatted("%.0f ms", worst),
-                   formatted("%d undecided", unknown), "< 1000 ms", yesNo(worst < 1000 && unknown == 0));
+                   formatted("%d undecided", unknown), "< 1000 ms",
+                   yesNo(worst < 1000 && unknown == 0));
     printReportRow(formatted("Winnable deals, of %d", count),
                    formatted("%.1f%%", 100.0 * winnable / count), "-");
     const double hintWorst = percentile(hintMs, 1.0);

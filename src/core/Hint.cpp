@@ -11,8 +11,8 @@ namespace {
 
 // Tables sampled per hint, and the positions all their searches may examine together, so
 // that a hint takes a bounded time whatever the position.
-constexpr int HintSamples = 24;
-constexpr std::size_t HintPositionBudget = 200'000;
+constexpr int HintSamples = 32;
+constexpr std::size_t HintPositionBudget = 30'000;
 
 int topFaceUp(const SeenPile& pile) { return pile.faceUp.empty() ? -1 : pile.faceUp.back(); }
 
