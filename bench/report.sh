@@ -3,15 +3,16 @@
 # build/bench, incrementally), runs each of them and prints one table of their figures, each
 # a median over repeated runs.
 # Start-up, memory and idle CPU are measured on a private Xvfb display, the deal, the slide
-# and the victory offscreen, the start-up and the victory also at 2x. Takes a few minutes;
-# run it on an otherwise quiet machine.
+# and the victory offscreen (the solver needs no display), the start-up and the victory also
+# at 2x. Takes a few minutes; run it on an otherwise quiet machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 build=build/bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target bench_startup bench_deal bench_table bench_victory bench_idle
+cmake --build "$build" --target bench_startup bench_deal bench_table bench_victory bench_idle \
+    bench_solver
 
 work=$(mktemp -d)
 # Qt wants a private runtime folder; without one it warns at every start.
@@ -53,6 +54,7 @@ run offscreen "$build/bench/bench_table"
 run offscreen "$build/bench/bench_victory"
 QT_SCALE_FACTOR=2 run offscreen "$build/bench/bench_victory"
 run xcb "$build/bench/bench_idle"
+run offscreen "$build/bench/bench_solver"
 
 echo
 echo "| Figure | Measured | Against | Aim | Met |"

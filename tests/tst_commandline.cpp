@@ -1,5 +1,6 @@
-// The command line: --help and --version without a display, an unknown option refused with
-// status 2 and no window, and Qt's own options accepted without changing the game's start.
+// The command line: --help, --version and --solve without a display, an unknown option or a
+// bad deal number refused with status 2 and no window, and Qt's own options accepted without
+// changing the game's start.
 
 #include "app/CommandLine.h"
 #include "app/GameProgram.h"
@@ -7,6 +8,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -15,6 +19,7 @@
 #include <QWindow>
 
 #include <optional>
+#include <set>
 
 using namespace vo;
 
@@ -76,6 +81,33 @@ std::optional<StartLook> startWith(const QStringList& arguments) {
     return seenLook;
 }
 
+struct Run {
+    int status = -1;
+    QString output;
+    QString errors;
+};
+
+// Runs the built program with `arguments` in `folder`, with no display to connect to: making
+// an application object there would end the program with Qt's own error rather than the
+// status expected.
+Run runProgram(const QStringList& arguments, const QString& folder) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(VO_PROGRAM_FILE), arguments);
+    if (!program.waitForFinished(10000) || program.exitStatus() != QProcess::NormalExit) return {};
+    return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
+            QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+QString refusal(const QString& message) {
+    return QStringLiteral("veltano-ombrizo: %1\nTry 'veltano-ombrizo --help'.\n").arg(message);
+}
+
 }  // namespace
 
 class CommandLineTest : public QObject {
@@ -87,8 +119,15 @@ private slots:
     void parsing_data();
     void parsing();
 
+    void dealOptions_data();
+    void dealOptions();
+
     void printsWithoutDisplay_data();
     void printsWithoutDisplay();
+
+    void solvesAsJson_data();
+    void solvesAsJson();
+    void solveLeavesTheStatisticsAlone();
 
     void qtOptionsChangeNothing_data();
     void qtOptionsChangeNothing();
@@ -226,6 +265,12 @@ void CommandLineTest::printsWithoutDisplay_data() {
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString() << UnknownBogus;
     QTest::newRow("unknown option after Qt's")
         << QStringList{"-reverse", "-style", "fusion", "--bogus"} << 2 << QString() << UnknownBogus;
+    QTest::newRow("bad deal number to solve")
+        << QStringList{"--solve", "12x"} << 2 << QString()
+        << refusal(QStringLiteral("'12x' is not a deal number (0 to 4294967295)"));
+    QTest::newRow("bad deal number to deal")
+        << QStringList{"--deal", "99999999999"} << 2 << QString()
+        << refusal(QStringLiteral("'99999999999' is not a deal number (0 to 4294967295)"));
 }
 
 void CommandLineTest::printsWithoutDisplay() {
@@ -233,22 +278,181 @@ void CommandLineTest::printsWithoutDisplay() {
     QFETCH(int, status);
     QFETCH(QString, output);
     QFETCH(QString, errors);
+    const Run run = runProgram(arguments, startFolder_.path());
+    QCOMPARE(run.errors, errors);
+    QCOMPARE(run.output, output);
+    QCOMPARE(run.status, status);
+}
 
-    // The X platform with no display to connect to: making an application object would end
-    // the program with Qt's own error rather than the status expected.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(startFolder_.path());
-    program.start(QStringLiteral(VO_PROGRAM_FILE), arguments);
-    QVERIFY(program.waitForFinished(10000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), errors);
-    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), output);
-    QCOMPARE(program.exitCode(), status);
+void CommandLineTest::dealOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<qint64>("firstDeal");  // -1 for none
+    QTest::addColumn<uint>("solveDeal");
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<QString>("errors");
+
+    const auto start = CommandLine::Action::Start;
+    const auto solve = CommandLine::Action::Solve;
+    const auto fail = CommandLine::Action::Fail;
+    const QString notANumber = QStringLiteral("'%1' is not a deal number (0 to 4294967295)");
+    QTest::newRow("deal") << QStringList{"--deal", "42"} << start << qint64(42) << 0u << false
+                          << QString();
+    QTest::newRow("deal=") << QStringList{"--deal=0"} << start << qint64(0) << 0u << false
+                           << QString();
+    QTest::newRow("largest deal") << QStringList{"--deal", "4294967295"} << start
+                                  << qint64(4294967295) << 0u << false << QString();
+    QTest::newRow("deal among Qt's options")
+        << QStringList{"-style", "fusion", "--deal", "7", "-reverse"} << start << qint64(7) << 0u
+        << false << QString();
+    QTest::newRow("the last deal counts") << QStringList{"--deal", "1", "--deal", "2"} << start
+                                          << qint64(2) << 0u << false << QString();
+    QTest::newRow("solve") << QStringList{"--solve", "17"} << solve << qint64(-1) << 17u << false
+                           << QString();
+    QTest::newRow("solve as JSON, either order")
+        << QStringList{"--json", "--solve=4294967295"} << solve << qint64(-1) << 4294967295u << true
+        << QString();
+    QTest::newRow("solve keeps the deal") << QStringList{"--deal", "3", "--solve", "5"} << solve
+                                          << qint64(3) << 5u << false << QString();
+    QTest::newRow("help decides before solving")
+        << QStringList{"--solve", "5", "--help"} << CommandLine::Action::PrintHelp << qint64(-1)
+        << 5u << false << QString();
+    QTest::newRow("too large") << QStringList{"--solve", "4294967296"} << fail << qint64(-1) << 0u
+                               << false << refusal(notANumber.arg("4294967296"));
+    QTest::newRow("negative") << QStringList{"--deal", "-1"} << fail << qint64(-1) << 0u << false
+                              << refusal(notANumber.arg("-1"));
+    QTest::newRow("signed") << QStringList{"--deal=+5"} << fail << qint64(-1) << 0u << false
+                            << refusal(notANumber.arg("+5"));
+    QTest::newRow("not a number") << QStringList{"--solve", "seven"} << fail << qint64(-1) << 0u
+                                  << false << refusal(notANumber.arg("seven"));
+    QTest::newRow("empty") << QStringList{"--solve="} << fail << qint64(-1) << 0u << false
+                           << refusal(notANumber.arg(""));
+    QTest::newRow("spaces") << QStringList{"--solve", " 5"} << fail << qint64(-1) << 0u << false
+                            << refusal(notANumber.arg(" 5"));
+    QTest::newRow("many digits") << QStringList{"--deal", "00000000001"} << fail << qint64(-1) << 0u
+                                 << false << refusal(notANumber.arg("00000000001"));
+    QTest::newRow("value missing") << QStringList{"--solve"} << fail << qint64(-1) << 0u << false
+                                   << refusal(QStringLiteral("option '--solve' needs a value"));
+    QTest::newRow("JSON alone") << QStringList{"--json"} << fail << qint64(-1) << 0u << false
+                                << refusal(QStringLiteral("option '--json' needs --solve"));
+    QTest::newRow("one dash is not ours")
+        << QStringList{"-solve", "5"} << fail << qint64(-1) << 0u << false
+        << refusal(QStringLiteral("unknown option '-solve'"));
+}
+
+void CommandLineTest::dealOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(qint64, firstDeal);
+    QFETCH(uint, solveDeal);
+    QFETCH(bool, json);
+    QFETCH(QString, errors);
+    const CommandLine commandLine = parseCommandLine(arguments);
+    QCOMPARE(commandLine.action, action);
+    if (action == CommandLine::Action::Fail) {
+        QCOMPARE(commandLine.text, errors);
+        return;
+    }
+    QCOMPARE(commandLine.firstDeal.has_value(), firstDeal >= 0);
+    if (firstDeal >= 0) QCOMPARE(qint64(*commandLine.firstDeal), firstDeal);
+    if (action != CommandLine::Action::Solve) return;
+    QVERIFY(commandLine.text.isEmpty());
+    QCOMPARE(commandLine.solveDeal, solveDeal);
+    QCOMPARE(commandLine.json, json);
+}
+
+void CommandLineTest::solvesAsJson_data() {
+    QTest::addColumn<uint>("deal");
+    QTest::addColumn<bool>("winnable");
+    QTest::addColumn<QList<int>>("firstPile");
+    // Deals 1 and 2, the first winnable and the second not, as the solver's tests know them.
+    QTest::newRow("1") << 1u << true << QList<int>{5, 2, 18};
+    QTest::newRow("2") << 2u << false << QList<int>{};
+}
+
+void CommandLineTest::solvesAsJson() {
+    QFETCH(uint, deal);
+    QFETCH(bool, winnable);
+    QFETCH(QList<int>, firstPile);
+    const QString number = QString::number(deal);
+
+    const Run run = runProgram({"--solve", number, "--json"}, startFolder_.path());
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.errors.isEmpty());
+    QVERIFY(run.output.endsWith(QLatin1Char('\n')));
+    QCOMPARE(run.output.count(QLatin1Char('\n')), 1);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.output.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject object = document.object();
+    QCOMPARE(object.keys(), (QStringList{"deal", "moves", "piles", "winnable"}));
+    QCOMPARE(object["deal"].toInteger(), qint64(deal));
+    QCOMPARE(object["winnable"].toBool(true), winnable);
+
+    const QJsonArray piles = object["piles"].toArray();
+    QCOMPARE(piles.size(), 16);
+    std::set<int> cards;
+    for (const QJsonValue& pile : piles) {
+        QVERIFY(pile.toArray().size() == 2 || pile.toArray().size() == 3);
+        for (const QJsonValue& card : pile.toArray()) cards.insert(card.toInt(-1));
+    }
+    QCOMPARE(cards.size(), size_t(40));
+    QCOMPARE(*cards.begin(), 0);
+    QCOMPARE(*cards.rbegin(), 39);
+    if (!firstPile.isEmpty()) {
+        QList<int> first;
+        for (const QJsonValue& card : piles[0].toArray()) first.append(card.toInt());
+        QCOMPARE(first, firstPile);
+    }
+
+    // A winning line lays every card on its foundation; each move goes to a foundation or a
+    // pile index.
+    const QJsonArray moves = object["moves"].toArray();
+    int laid = 0;
+    for (const QJsonValue& move : moves) {
+        const QJsonValue to = move.toObject()["to"];
+        if (to == QJsonValue(QStringLiteral("foundation"))) {
+            ++laid;
+        } else {
+            QVERIFY(to.isDouble() && to.toInt() >= 0 && to.toInt() < 16);
+        }
+    }
+    QCOMPARE(laid, winnable ? 40 : 0);
+
+    // The same in words: the table, the verdict and as many moves.
+    const Run words = runProgram({"--solve", number}, startFolder_.path());
+    QCOMPARE(words.status, 0);
+    QVERIFY(words.output.startsWith(QStringLiteral("Deal %1\n").arg(number)));
+    QCOMPARE(words.output.contains(QStringLiteral("\nWinnable in %1 moves").arg(moves.size())),
+             winnable);
+    QCOMPARE(words.output.endsWith(QStringLiteral("\nNot winnable.\n")), !winnable);
+    if (deal == 1) {
+        QVERIFY(words.output.contains(
+            QStringLiteral("\n  1: [6 of coins], [3 of coins], knight of swords\n")));
+    }
+}
+
+void CommandLineTest::solveLeavesTheStatisticsAlone() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("statistiche.dat"));
+    QByteArray counts(172, '\0');
+    counts[0] = 3;
+    counts[4] = 8;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(counts);
+    file.close();
+
+    for (const QStringList& arguments :
+         {QStringList{"--solve", "1"}, QStringList{"--solve", "1", "--json"},
+          QStringList{"--solve", "x"}, QStringList{"--deal", "5", "--help"}}) {
+        QVERIFY(runProgram(arguments, folder.path()).status >= 0);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), counts);
+        file.close();
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"statistiche.dat"});
 }
 
 void CommandLineTest::qtOptionsChangeNothing_data() {

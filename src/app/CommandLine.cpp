@@ -56,31 +56,85 @@ QString helpText() {
                "Usage: %1 [OPTION]\n"
                "A patience card game with a 40-card Italian-suited deck.\n"
                "\n"
-               "  --help     print this help and exit\n"
-               "  --version  print the version and exit\n"
+               "  --help       print this help and exit\n"
+               "  --version    print the version and exit\n"
+               "  --deal N     make the first \"New game\" deal number N\n"
+               "  --solve N    print deal N's table and whether it can be won, with a winning\n"
+               "               line of moves, and exit\n"
+               "  --json       with --solve, print that as one JSON object\n"
+               "\n"
+               "A deal number is a whole number from 0 to 4294967295; the same number always\n"
+               "deals the same table.\n"
                "\n"
                "The options of Qt, such as -style or -platform, are accepted and change nothing.\n")
         .arg(ProgramName);
 }
 
+CommandLine printing(CommandLine::Action action, const QString& text) {
+    CommandLine commandLine;
+    commandLine.action = action;
+    commandLine.text = text;
+    return commandLine;
+}
+
 CommandLine failure(const QString& message) {
-    return {CommandLine::Action::Fail,
-            QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(ProgramName, message)};
+    return printing(CommandLine::Action::Fail,
+                    QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(ProgramName, message));
+}
+
+// A deal number: decimal digits alone, at most 4294967295.
+std::optional<std::uint32_t> dealNumber(const QString& text) {
+    if (text.isEmpty() || text.size() > 10) return std::nullopt;
+    for (QChar digit : text) {
+        if (digit < QLatin1Char('0') || digit > QLatin1Char('9')) return std::nullopt;
+    }
+    const qulonglong value = text.toULongLong();
+    if (value > 0xFFFFFFFFu) return std::nullopt;
+    return static_cast<std::uint32_t>(value);
 }
 
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
+    CommandLine result;
+    bool solve = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1StringView("--help")) {
-            return {CommandLine::Action::PrintHelp, helpText()};
+            return printing(CommandLine::Action::PrintHelp, helpText());
         }
         if (argument == QLatin1StringView("--version")) {
-            return {CommandLine::Action::PrintVersion, versionText()};
+            return printing(CommandLine::Action::PrintVersion, versionText());
         }
         if (!argument.startsWith(QLatin1Char('-'))) {
             return failure(QStringLiteral("unexpected argument '%1'").arg(argument));
+        }
+        if (argument == QLatin1StringView("--json")) {
+            result.json = true;
+            continue;
+        }
+        const QString ours = argument.section(QLatin1Char('='), 0, 0);
+        if (ours == QLatin1StringView("--deal") || ours == QLatin1StringView("--solve")) {
+            QString value;
+            if (ours.size() < argument.size()) {
+                value = argument.mid(ours.size() + 1);
+            } else if (++i < arguments.size()) {
+                value = arguments[i];
+            } else {
+                return failure(QStringLiteral("option '%1' needs a value").arg(argument));
+            }
+            const std::optional<std::uint32_t> number = dealNumber(value);
+            if (!number) {
+                return failure(
+                    QStringLiteral("'%1' is not a deal number (0 to 4294967295)").arg(value));
+            }
+            if (ours == QLatin1StringView("--deal")) {
+                result.firstDeal = number;
+            } else {
+                solve = true;
+                result.solveDeal = *number;
+            }
+            continue;
         }
         const QString name = argument.mid(argument.startsWith(QLatin1StringView("--")) ? 2 : 1);
         const qsizetype equals = name.indexOf(QLatin1Char('='));
@@ -93,7 +147,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             return failure(QStringLiteral("option '%1' needs a value").arg(argument));
         }
     }
-    return {};
+    if (result.json && !solve) return failure(QStringLiteral("option '--json' needs --solve"));
+    if (solve) result.action = CommandLine::Action::Solve;
+    return result;
 }
 
 }  // namespace vo

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
+
 namespace vo {
 
 // What the program does with its command line.
@@ -11,15 +14,21 @@ struct CommandLine {
         Start,         // play: no option of ours, at most Qt's own, which change nothing
         PrintVersion,  // print `text` on the standard output and exit with 0
         PrintHelp,     // print `text` on the standard output and exit with 0
+        Solve,         // print deal `solveDeal` and its verdict, as JSON if `json`; exit with 0
         Fail,          // print `text` on the standard error and exit with 2
     };
     Action action = Action::Start;
-    QString text;  // the lines to print, each ending in a newline; empty for Start
+    QString text;  // the lines to print, each ending in a newline; empty for Start and Solve
+    std::optional<std::uint32_t> firstDeal;  // --deal: the number the first "New game" deals
+    std::uint32_t solveDeal = 0;
+    bool json = false;
 };
 
 // Reads the arguments after the program's name, in order: --help and --version decide at
-// once; the options Qt knows (with their value, where they take one) are passed over; anything
-// else, or a Qt option missing its value, fails with a message naming it and the usage hint.
+// once; --deal N and --solve N (N from 0 to 4294967295, as the next argument or after '=')
+// and --json (only with --solve) are noted, the last of each counting; the options Qt knows
+// (with their value, where they take one) are passed over; anything else, a bad or missing
+// value, fails with a message naming it and the usage hint.
 CommandLine parseCommandLine(const QStringList& arguments);
 
 }  // namespace vo

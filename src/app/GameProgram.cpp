@@ -1,6 +1,7 @@
 #include "app/GameProgram.h"
 
 #include "app/CommandLine.h"
+#include "app/SolveReport.h"
 #include "app/TForm1.h"
 #include "platform/AbruptExit.h"
 #include "platform/EndingSignals.h"
@@ -44,6 +45,9 @@ int runGame(int argc, char** argv) {
         case CommandLine::Action::PrintVersion:
         case CommandLine::Action::PrintHelp:
             print(stdout, commandLine.text);
+            return 0;
+        case CommandLine::Action::Solve:
+            print(stdout, solveReport(commandLine.solveDeal, commandLine.json));
             return 0;
         case CommandLine::Action::Fail:
             print(stderr, commandLine.text);

@@ -15,9 +15,9 @@ struct PileIndex {
 constexpr std::array<PileIndex, 8> SecondBackPiles{
     {{0, 0}, {0, 3}, {1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 0}, {3, 3}}};
 
-Point offsetFrom(PileIndex pile, int offset) {
+DealPlacement placeOn(PileIndex pile, int offset, bool faceDown, int layer) {
     const Point slot = PileSlots[pile.row][pile.column];
-    return {slot.x + offset, slot.y + offset};
+    return {{slot.x + offset, slot.y + offset}, faceDown, layer, pile.row * 4 + pile.column};
 }
 
 std::array<DealPlacement, CardCount> planDeal() {
@@ -25,11 +25,11 @@ std::array<DealPlacement, CardCount> planDeal() {
     size_t next = 0;
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column)
-            plan[next++] = {offsetFrom({row, column}, 0), true, 0};
-    for (PileIndex pile : SecondBackPiles) plan[next++] = {offsetFrom(pile, 2), true, 1};
+            plan[next++] = placeOn({row, column}, 0, true, 0);
+    for (PileIndex pile : SecondBackPiles) plan[next++] = placeOn(pile, 2, true, 1);
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column)
-            plan[next++] = {offsetFrom({row, column}, 4), false, 2};
+            plan[next++] = placeOn({row, column}, 4, false, 2);
     return plan;
 }
 
@@ -50,6 +50,15 @@ int DrawRandomCard(std::array<bool, CardCount>& dealtFlags, Random& random) {
     } while (dealtFlags[static_cast<size_t>(card)]);
     dealtFlags[static_cast<size_t>(card)] = true;
     return card;
+}
+
+std::array<int, CardCount> DealtCards(std::uint32_t number) {
+    Random random;
+    random.seed(number);
+    std::array<bool, CardCount> dealtFlags{};
+    std::array<int, CardCount> cards{};
+    for (int& card : cards) card = DrawRandomCard(dealtFlags, random);
+    return cards;
 }
 
 }  // namespace vo

@@ -5,6 +5,7 @@
 #include "core/TableGeometry.h"
 
 #include <array>
+#include <cstdint>
 
 namespace vo {
 
@@ -13,6 +14,7 @@ struct DealPlacement {
     Point position;
     bool faceDown = true;
     int layer = 0;
+    int pile = 0;  // row * 4 + column of the pile in PileSlots
 };
 
 // The forty places of a deal in dealing order: a back on every pile, a second back on the
@@ -22,5 +24,9 @@ const std::array<DealPlacement, CardCount>& DealPlacements();
 // A card id not dealt yet, drawn uniformly from `random`, and marks it dealt; -1 when all
 // are dealt.
 int DrawRandomCard(std::array<bool, CardCount>& dealtFlags, Random& random);
+
+// The cards of deal `number`, one per place of DealPlacements() in the same order: what the
+// deal draws once the random source is seeded with `number`.
+std::array<int, CardCount> DealtCards(std::uint32_t number);
 
 }  // namespace vo

@@ -1,0 +1,110 @@
+// The solver over consecutive deal numbers (time per deal: median, 99th percentile, worst;
+// the share of winnable deals; the largest search), and the hint's time on dealt tables and
+// on tables 10, 20, 30 and 40 moves into a won game. Needs no display.
+//
+//   bench_solver [deals, default 10000] [first deal number, default 1]
+
+#include "Median.h"
+#include "ReportRow.h"
+
+#include "core/Hint.h"
+#include "core/Position.h"
+#include "core/Solver.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace vo;
+
+namespace {
+
+template <typename Work>
+double millisecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// `position` after the first `count` moves of `moves`, turning what they uncover.
+Position after(Position position, const std::vector<Move>& moves, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const Move& move = moves[i];
+        for (Pile& pile : position.piles) {
+            if (pile.cards.empty() || pile.cards.back() != move.card) continue;
+            pile.cards.pop_back();
+            pile.faceDown = std::min(pile.faceDown, static_cast<int>(pile.cards.size()) - 1);
+            pile.faceDown = std::max(pile.faceDown, 0);
+        }
+        if (move.to == ToFoundation) {
+            ++position.foundations[static_cast<size_t>(suitOf(move.card))];
+        } else {
+            position.piles[static_cast<size_t>(move.to)].cards.push_back(move.card);
+        }
+    }
+    return position;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const auto first =
+        static_cast<std::uint32_t>(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1);
+
+    std::vector<double> solveMs;
+    std::vector<Position> inPlay;
+    int winnable = 0;
+    int unknown = 0;
+    std::size_t mostPositions = 0;
+    for (int i = 0; i < count; ++i) {
+        const Position deal = DealPosition(first + static_cast<std::uint32_t>(i));
+        Solution solution;
+        solveMs.push_back(millisecondsOf([&] { solution = Solve(deal); }));
+        mostPositions = std::max(mostPositions, solution.positions);
+        if (solution.verdict == Verdict::Winnable) {
+            ++winnable;
+            for (size_t moves = 10; moves <= 40 && inPlay.size() < 800; moves += 10) {
+                inPlay.push_back(after(deal, solution.moves, moves));
+            }
+        }
+        if (solution.verdict == Verdict::Unknown) ++unknown;
+    }
+    std::printf("deals %u to %u: %d winnable, %d not, %d undecided; largest search %zu positions\n",
+                first, first + static_cast<std::uint32_t>(count - 1), winnable,
+                count - winnable - unknown, unknown, mostPositions);
+    std::printf("solver per deal: median %.3f ms, p99 %.3f ms, worst %.3f ms\n", median(solveMs),
+                percentile(solveMs, 0.99), percentile(solveMs, 1.0));
+
+    std::vector<double> hintMs;
+    for (int i = 0; i < 200; ++i) {
+        const SeenPosition seen = Seen(DealPosition(first + static_cast<std::uint32_t>(i)));
+        hintMs.push_back(millisecondsOf([&] { BestHint(seen); }));
+    }
+    for (const Position& position : inPlay) {
+        const SeenPosition seen = Seen(position);
+        hintMs.push_back(millisecondsOf([&] { BestHint(seen); }));
+    }
+    std::printf(
+        "hint on %zu tables (200 dealt, %zu in play): median %.2f ms, p99 %.2f ms, "
+        "worst %.2f ms\n",
+        hintMs.size(), inPlay.size(), median(hintMs), percentile(hintMs, 0.99),
+        percentile(hintMs, 1.0));
+
+    const double p99 = percentile(solveMs, 0.99);
+    const double worst = percentile(solveMs, 1.0);
+    printReportRow(formatted("Solver, p99 of %d deals", count), formatted("%.1f ms", p99),
+                   formatted("median %.2f ms", median(solveMs)), "< 20 ms", yesNo(p99 < 20));
+    printReportRow(formatted("Solver, worst of %d deals", count), formatted("%.0f ms", worst),
+                   formatted("%d undecided", unknown), "< 1000 ms",
+                   yesNo(worst < 1000 && unknown == 0));
+    printReportRow(formatted("Winnable deals, of %d", count),
+                   formatted("%.1f%%", 100.0 * winnable / count), "-");
+    const double hintWorst = percentile(hintMs, 1.0);
+    printReportRow(formatted("Hint, worst of %zu tables", hintMs.size()),
+                   formatted("%.0f ms", hintWorst), formatted("median %.0f ms", median(hintMs)),
+                   "< 300 ms", yesNo(hintWorst < 300));
+    return 0;
+}
