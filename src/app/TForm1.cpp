@@ -13,6 +13,7 @@
 #include "core/Progress.h"
 #include "core/Timings.h"
 #include "table/CardTable.h"
+#include "table/KeyboardPlay.h"
 #include "victory/VictoryRun.h"
 
 #include <QAction>
@@ -91,6 +92,7 @@ void TForm1::buildTable() {
     victory_ = new VictoryRun(*PanelGioco, *ImgView, model_, pacing_, ImageList, BannerList,
                               random_);
     connect(victory_, &VictoryRun::finishStarted, TimerTempo, &QTimer::stop);
+    keyboard_ = new KeyboardPlay(*PanelGioco, *table_, model_, *ImgView);
 }
 
 void TForm1::buildMenu() {
@@ -235,6 +237,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     for (const QChar key : typed) FormKeyPress(key);
+    keyboard_->keyPressed(event->key());
     QMainWindow::keyPressEvent(event);
 }
 
