@@ -14,6 +14,7 @@
 #include "core/Timings.h"
 #include "table/CardTable.h"
 #include "table/KeyboardPlay.h"
+#include "table/TableAccessibility.h"
 #include "victory/VictoryRun.h"
 
 #include <QAction>
@@ -31,6 +32,9 @@ namespace {
 
 constexpr int StatusBarHeight = 19;
 constexpr int StatusPanelWidth = 90;
+// What each status panel counts, for a screen reader: its name is the text it shows.
+const char* const StatusPanelMeanings[] = {"Cards on the foundations", "Face-down cards left",
+                                           "Time spent on the game"};
 
 }  // namespace
 
@@ -93,6 +97,7 @@ void TForm1::buildTable() {
                               random_);
     connect(victory_, &VictoryRun::finishStarted, TimerTempo, &QTimer::stop);
     keyboard_ = new KeyboardPlay(*PanelGioco, *table_, model_, *ImgView);
+    new TableAccessibility(*PanelGioco, model_, *keyboard_);
 }
 
 void TForm1::buildMenu() {
@@ -135,6 +140,7 @@ void TForm1::buildStatusBar() {
         panel = new QLabel(bar);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setGeometry(index * StatusPanelWidth, 0, StatusPanelWidth, StatusBarHeight);
+        panel->setAccessibleDescription(StatusPanelMeanings[index]);
     }
 }
 
