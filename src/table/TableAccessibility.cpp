@@ -59,9 +59,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         const Place place = placeInGrid(index_ / GridColumns, index_ % GridColumns);
-        const Point spot = place.kind == Place::Kind::Foundation
-                               ? AceSlots[size_t(place.index)]
-                               : PileSlots[size_t(place.index / 4)][size_t(place.index % 4)];
+        const Point spot = spotOf(place);
         return QRect(table_.panel().mapToGlobal(QPoint(spot.x, spot.y)), CardSize);
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }

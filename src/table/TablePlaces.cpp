@@ -33,11 +33,14 @@ std::vector<TableCard> cardsOn(const GameModel& model, Place place) {
     return resting;
 }
 
+Point spotOf(Place place) {
+    if (place.kind == Place::Kind::Foundation) return AceSlots[size_t(place.index)];
+    return PileSlots[size_t(place.index / PileColumns)][size_t(place.index % PileColumns)];
+}
+
 Point cardSpotOf(const GameModel& model, Place place) {
     const std::vector<TableCard> resting = cardsOn(model, place);
-    if (!resting.empty()) return resting.back().home;
-    if (place.kind == Place::Kind::Foundation) return AceSlots[size_t(place.index)];
-    return PileSlots[size_t(place.index / 4)][size_t(place.index % 4)];
+    return resting.empty() ? spotOf(place) : resting.back().home;
 }
 
 QString cardName(int cardId) {

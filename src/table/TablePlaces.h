@@ -23,6 +23,9 @@ int gridIndexOf(Place place);
 // The cards resting on `place`, from the bottom up.
 std::vector<TableCard> cardsOn(const GameModel& model, Place place);
 
+// The position of the empty place: its foundation slot or its pile.
+Point spotOf(Place place);
+
 // Where a card put on `place` lies: on its top card, or on the empty place's own position.
 Point cardSpotOf(const GameModel& model, Place place);
 
