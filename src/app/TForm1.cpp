@@ -13,6 +13,8 @@
 #include "core/Progress.h"
 #include "core/Timings.h"
 #include "table/CardTable.h"
+#include "table/KeyboardPlay.h"
+#include "table/TableAccessibility.h"
 #include "victory/VictoryRun.h"
 
 #include <QAction>
@@ -30,6 +32,9 @@ namespace {
 
 constexpr int StatusBarHeight = 19;
 constexpr int StatusPanelWidth = 90;
+// What each status panel counts, for a screen reader: its name is the text it shows.
+const char* const StatusPanelMeanings[] = {"Cards on the foundations", "Face-down cards left",
+                                           "Time spent on the game"};
 
 }  // namespace
 
@@ -91,6 +96,8 @@ void TForm1::buildTable() {
     victory_ = new VictoryRun(*PanelGioco, *ImgView, model_, pacing_, ImageList, BannerList,
                               random_);
     connect(victory_, &VictoryRun::finishStarted, TimerTempo, &QTimer::stop);
+    keyboard_ = new KeyboardPlay(*PanelGioco, *table_, model_, *ImgView);
+    new TableAccessibility(*PanelGioco, model_, *keyboard_);
 }
 
 void TForm1::buildMenu() {
@@ -133,6 +140,7 @@ void TForm1::buildStatusBar() {
         panel = new QLabel(bar);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setGeometry(index * StatusPanelWidth, 0, StatusPanelWidth, StatusBarHeight);
+        panel->setAccessibleDescription(StatusPanelMeanings[index]);
     }
 }
 
@@ -235,6 +243,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     for (const QChar key : typed) FormKeyPress(key);
+    keyboard_->keyPressed(event->key());
     QMainWindow::keyPressEvent(event);
 }
 

@@ -24,6 +24,7 @@ namespace vo {
 class BevelPanel;
 class CardTable;
 class ImgView32;
+class KeyboardPlay;
 class ShapeRect;
 class TFormAbout;
 class VictoryRun;
@@ -63,6 +64,7 @@ public:
     Statistics& statistics() { return statistics_; }
     Random& random() { return random_; }
     CardTable& table() { return *table_; }
+    KeyboardPlay& keyboard() { return *keyboard_; }
     VictoryRun& victory() { return *victory_; }
     StatsMenu& statsMenu() { return statsMenu_; }
 
@@ -92,7 +94,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;  // hands each character to FormKeyPress
+    // Hands each character to FormKeyPress, then the key to the keyboard play of the table.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildTable();
@@ -108,6 +111,7 @@ private:
     Statistics statistics_;
     Random random_;
     CardTable* table_ = nullptr;
+    KeyboardPlay* keyboard_ = nullptr;
     VictoryRun* victory_ = nullptr;
     StatsMenu statsMenu_;
     std::array<QLabel*, 3> statusPanels_{};

@@ -31,6 +31,7 @@ CardTable::CardTable(BevelPanel& panel, const PictureList& cards, GameModel& mod
 }
 
 bool CardTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &panel_ && event->type() == QEvent::MouseButtonPress) emit mouseUsed();
     if (watched == &panel_ && event->type() == QEvent::ScreenChangeInternal) {
         for (int id = 0; id < CardCount; ++id) {
             if (TImageZund* card = FindCardSprite(id)) showPicture(card, card->PictureIndex);
@@ -107,6 +108,7 @@ TImageZund* CardTable::cardFrom(TImageZund* sprite) const {
 
 void CardTable::ImageMouseDown(TImageZund* sprite, Qt::MouseButton, QPoint cursor) {
     TImageZund* card = cardFrom(sprite);
+    if (card) emit mouseUsed();
     if (!card || !model_.canPickUp(card->CardId)) return;
     Dragging = true;
     card->raise();
@@ -131,16 +133,20 @@ void CardTable::ImageMouseUp(TImageZund* sprite, Qt::MouseButton, QPoint) {
     TImageZund* card = cardFrom(sprite);
     if (!card) return;
     Dragging = false;
-    const int id = card->CardId;
-    model_.releaseCard(id, model_.card(id).position);
+    releaseWhereItLies(card->CardId);
+}
+
+void CardTable::releaseWhereItLies(int cardId) {
+    model_.releaseCard(cardId, model_.card(cardId).position);
     const PacedRun release = pacing_.tableLoop();
-    SlideToHome(id);
+    SlideToHome(cardId);
     if (!release.goesOn()) return;
     model_.UpdateProgress();
 }
 
 void CardTable::SlideToHome(int cardId) {
     PacedRun slide = pacing_.tableLoop();
+    ++slides_;
     const Point home = model_.card(cardId).home;
     const Point start = model_.card(cardId).position;
     // The slide follows its own point: a drag or a new home given to the card meanwhile is
@@ -151,6 +157,7 @@ void CardTable::SlideToHome(int cardId) {
         // A new deal or the close inside the pump took the card away.
         if (!slide.pause(SlidePauseMs)) break;
     }
+    --slides_;
 }
 
 }  // namespace vo

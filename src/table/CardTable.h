@@ -41,8 +41,18 @@ public:
     void ImageClick(TImageZund* card);
     bool isDragging() const { return Dragging; }
 
+    // Lets card `cardId` go where it lies: the move rules give it its home, it glides there
+    // and the progress is recounted. The end of every drop, by the mouse or by the keys.
+    void releaseWhereItLies(int cardId);
+
     // Glides card `cardId` in steps from where it lies to its home.
     void SlideToHome(int cardId);
+    // A slide is under way (also one further down the stack).
+    bool isSliding() const { return slides_ > 0; }
+
+signals:
+    // The player pressed the mouse on the table or on a card.
+    void mouseUsed();
 
 protected:
     // A table moved to a screen of another density shows its cards from that density's set.
@@ -67,6 +77,7 @@ private:
     bool Dragging = false;  // a card follows the cursor
     int DragLastX = 0;      // screen cursor at the last drag event
     int DragLastY = 0;
+    int slides_ = 0;  // slides running, nested in one another's pumps
 };
 
 }  // namespace vo

@@ -1,0 +1,54 @@
+#include "table/TablePlaces.h"
+
+#include "core/CardId.h"
+
+#include <algorithm>
+
+namespace vo {
+
+namespace {
+
+constexpr int PileColumns = GridColumns - 1;
+
+}  // namespace
+
+Place placeInGrid(int row, int column) {
+    if (column == 0) return {Place::Kind::Foundation, row};
+    return {Place::Kind::Pile, row * PileColumns + column - 1};
+}
+
+int gridIndexOf(Place place) {
+    if (place.kind == Place::Kind::Foundation) return place.index * GridColumns;
+    return place.index / PileColumns * GridColumns + place.index % PileColumns + 1;
+}
+
+std::vector<TableCard> cardsOn(const GameModel& model, Place place) {
+    std::vector<TableCard> resting;
+    for (const TableCard& card : model.TableSnapshot()) {
+        if (placeAt(card.home) == place) resting.push_back(card);
+    }
+    // The snapshot is in card-id order: among equal layers the lowest id stays below.
+    std::stable_sort(resting.begin(), resting.end(),
+                     [](const TableCard& a, const TableCard& b) { return a.layer < b.layer; });
+    return resting;
+}
+
+Point spotOf(Place place) {
+    if (place.kind == Place::Kind::Foundation) return AceSlots[size_t(place.index)];
+    return PileSlots[size_t(place.index / PileColumns)][size_t(place.index % PileColumns)];
+}
+
+Point cardSpotOf(const GameModel& model, Place place) {
+    const std::vector<TableCard> resting = cardsOn(model, place);
+    return resting.empty() ? spotOf(place) : resting.back().home;
+}
+
+QString cardName(int cardId) {
+    static const char* const Ranks[RanksPerSuit] = {"ace",   "two",  "three", "four",   "five",
+                                                    "six",   "seven", "jack", "knight", "king"};
+    static const char* const Suits[SlotCount] = {"coins", "swords", "cups", "batons"};
+    return QStringLiteral("%1 of %2")
+        .arg(QLatin1String(Ranks[rankOf(cardId)]), QLatin1String(Suits[suitOf(cardId)]));
+}
+
+}  // namespace vo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/GameModel.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace vo {
+
+// The twenty places of the table as a grid of four rows and five columns, the way the
+// keyboard and a screen reader walk it: column 0 holds the foundation slots top to bottom,
+// columns 1 to 4 the piles.
+constexpr int GridRows = 4;
+constexpr int GridColumns = 5;
+constexpr int PlaceCount = GridRows * GridColumns;
+
+// The place in `row` and `column` of the grid.
+Place placeInGrid(int row, int column);
+// The grid index (row * GridColumns + column) of a foundation slot or a pile.
+int gridIndexOf(Place place);
+
+// The cards resting on `place`, from the bottom up.
+std::vector<TableCard> cardsOn(const GameModel& model, Place place);
+
+// The position of the empty place: its foundation slot or its pile.
+Point spotOf(Place place);
+
+// Where a card put on `place` lies: on its top card, or on the empty place's own position.
+Point cardSpotOf(const GameModel& model, Place place);
+
+// The card's name as a player says it: "ace of coins", "four of swords", "king of batons".
+QString cardName(int cardId);
+
+}  // namespace vo
