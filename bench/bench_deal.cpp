@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 7;
-    TForm1 form{QByteArray()};  // keeps no statistics
+    TForm1 form{StartFolder()};  // keeps no statistics
     form.show();
     QCoreApplication::processEvents();
 

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     const int spells = argc > 1 ? std::atoi(argv[1]) : 5;
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 3;
     const QString platform = QGuiApplication::platformName();
-    TForm1 form{QByteArray()};  // keeps no statistics
+    TForm1 form{StartFolder()};  // keeps no statistics
     form.show();
     // The window's first paints are start-up, not idling.
     idleCpuPercent(1);

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     Pump::setSleeper([&](int ms) { slideSteps += ms == SlidePauseMs; });
     Clock::setSource([] { return Clock::fromDateTime(2026, 12, 15, 12, 0, 0, 0); });
 
-    TForm1 form{QByteArray()};  // keeps no statistics
+    TForm1 form{StartFolder()};  // keeps no statistics
     form.show();
     form.Nuovapartita1Click();
     TImageZund* card = form.table().FindCardSprite(17);

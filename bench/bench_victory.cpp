@@ -155,7 +155,7 @@ void benchWholeRuns(TForm1& form, int runs) {
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    TForm1 form{QByteArray()};  // keeps no statistics
+    TForm1 form{StartFolder()};  // keeps no statistics
     // Plain cards, so that the figures do not depend on the artwork at hand.
     const PlainCards cards(form);
     form.show();

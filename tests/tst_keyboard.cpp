@@ -298,9 +298,7 @@ private slots:
             QVERIFY(game.form().close());
         }
         StatsCounters saved;
-        QVERIFY(readStatsFile(QFile::encodeName(folder.filePath(QStringLiteral("statistiche.dat"))),
-                              saved)
-                    .isEmpty());
+        QVERIFY(readStatsFile(StartFolder(QFile::encodeName(folder.path())), saved).isEmpty());
         QCOMPARE(saved.GamesWon, 1);
         QCOMPARE(saved.GamesLost, 0);
         QCOMPARE(saved.PlacedTally[40], 1);

@@ -19,7 +19,7 @@ public:
     // No folder: nothing is loaded or saved.
     StartFolder() = default;
     // The folder at `path` as it is now; no folder when it cannot be opened or is empty.
-    StartFolder(const QByteArray& path);  // NOLINT(google-explicit-constructor): a path is a folder
+    explicit StartFolder(const QByteArray& path);
 
     // The working directory, taken once at start-up, before the application object or any
     // window exists.

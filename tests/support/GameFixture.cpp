@@ -18,7 +18,7 @@ GameFixture::GameFixture(const QString& startDir) {
     });
     previousClock_ = Clock::setSource([] { return fixedNow(); });
     form_ = std::make_unique<TForm1>(
-        QFile::encodeName(startDir.isEmpty() ? ownStartDir_.path() : startDir));
+        StartFolder(QFile::encodeName(startDir.isEmpty() ? ownStartDir_.path() : startDir)));
     QObject::connect(&form_->model(), &GameModel::tableCleared, [this] { ++tablesCleared; });
     form_->show();
     form_->activateWindow();
