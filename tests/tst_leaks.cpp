@@ -6,6 +6,7 @@
 #include "core/CardId.h"
 #include "storage/Statistics.h"
 #include "core/Timings.h"
+#include "support/CardNames.h"
 #include "support/GameFixture.h"
 #include "support/TableLayout.h"
 #include "table/TImageZund.h"
@@ -19,11 +20,11 @@ using namespace vo;
 namespace {
 
 constexpr int Games = 100;
-constexpr int KingOfBatons = cardIdOf(3, KingRank);
+using Cards::KingBatons;
 
 // Lays every card but the king of batons on its suit's foundation, in rank order, as if the
 // player had built them there; the king stays on a pile, face up.
-void bringToTheLastCard(GameFixture& game) { layBuiltTable(game.form(), KingOfBatons); }
+void bringToTheLastCard(GameFixture& game) { layBuiltTable(game.form(), KingBatons); }
 
 }  // namespace
 
@@ -46,7 +47,7 @@ private slots:
                 QMetaObject::invokeMethod(
                     &form, [&form] { form.close(); }, Qt::QueuedConnection);
             };
-            dragCard(form.table().FindCardSprite(KingOfBatons), slot(suitOf(KingOfBatons)));
+            dragCard(form.table().FindCardSprite(KingBatons), slot(suitOf(KingBatons)));
             QVERIFY(game.model().GameWon());
             QVERIFY(form.ImgView->isVisibleTo(&form));  // the victory has played
             if (watchToTheEnd) QVERIFY(form.close());

@@ -5,6 +5,7 @@
 #include "platform/ImgView32.h"
 #include "platform/Shapes.h"
 #include "core/Timings.h"
+#include "support/CardNames.h"
 #include "support/GameFixture.h"
 #include "support/ReleaseTable.h"
 #include "support/TableLayout.h"
@@ -19,11 +20,7 @@ using namespace vo;
 
 namespace {
 
-// Card ids used below.
-constexpr int AceCoins = 0, TwoCoins = 1, ThreeCoins = 2, KingCoins = 9;
-constexpr int AceSwords = 10, TwoSwords = 11;
-constexpr int SevenCups = 26, JackCups = 27;
-constexpr int KingBatons = 39;
+using namespace Cards;
 
 Point homeOf(const TImageZund* card) {
     return qobject_cast<TForm1*>(card->window())->model().card(card->CardId).home;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/CardNames.h"
 #include "support/LaidCards.h"
 
 #include <QString>
@@ -25,10 +26,7 @@ struct ReleaseCase {
 };
 
 inline std::vector<ReleaseCase> releaseCases() {
-    // Card ids used below.
-    constexpr int AceCoins = 0, TwoCoins = 1;
-    constexpr int AceSwords = 10, SevenSwords = 16;
-    constexpr int SixCups = 25, SevenCups = 26, JackCups = 27;
+    using namespace Cards;
     const Point p11 = pile(1, 1, 4), p22 = pile(2, 2, 4), p33 = pile(3, 3, 4);
     const QVector<bool> none{false, false, false, false};
     return {
