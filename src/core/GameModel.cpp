@@ -148,10 +148,9 @@ void GameModel::layTable(const TableCards& cards, double startTime) {
         cards_[size_t(laid.cardId)].position = laid.home;
         onTable_[size_t(laid.cardId)] = true;
         DealtFlags_[size_t(laid.cardId)] = true;
-        if (isAce(laid.cardId)) {
-            if (const std::optional<int> slot = slotNear(laid.home)) {
-                if (laid.home == AceSlots[size_t(*slot)]) AceSlotTaken_[size_t(*slot)] = true;
-            }
+        for (int slot = 0; slot < SlotCount; ++slot) {
+            if (isAce(laid.cardId) && laid.home == AceSlots[size_t(slot)])
+                AceSlotTaken_[size_t(slot)] = true;
         }
         emit cardDealt(laid.cardId);
     }
