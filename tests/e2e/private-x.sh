@@ -19,20 +19,24 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on the first free display and waits until it answers; Qt is left to pick its
-# X platform and gets a private runtime folder, without which it warns at every start.
+# Starts Xvfb on a display it finds free itself, so that X servers started at the same time
+# never take the same one, and waits until it answers; Qt is left to pick its X platform and
+# gets a private runtime folder, without which it warns at every start.
 start_private_x() {
-    local display=90
-    while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-        display=$((display + 1))
-    done
-    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    local number=$work/display
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
     xvfb_pid=$!
-    export DISPLAY=":$display"
+    # Xvfb writes its display's number once it takes connections.
+    for _ in $(seq 300); do
+        [ -s "$number" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
+        sleep 0.1
+    done
+    [ -s "$number" ] || fail "Xvfb took no connection within 30 s"
+    export DISPLAY=":$(head -n 1 "$number")"
     unset QT_QPA_PLATFORM
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
 # Waits up to 10 s for the game of process PID to show its window, leaves it in `window`
