@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vo {
@@ -23,6 +24,7 @@ DealNumberDialog::DealNumberDialog(std::optional<std::uint32_t> current, const Q
     NumberEdit->selectAll();
     prompt->setBuddy(NumberEdit);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &DealNumberDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &DealNumberDialog::reject);
     layout->addWidget(prompt);
