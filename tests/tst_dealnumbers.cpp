@@ -163,12 +163,12 @@ private slots:
     void badNumbersAreRefusedWithAMessage_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        const QString notANumber = QStringLiteral(
-            "'%1' is not a deal number: type a whole number from 0 to 4294967295.");
+        const QString notANumber =
+            QStringLiteral("'%1' is not a deal number: type a whole number from 0 to 4294967295.");
         for (const char* bad : {"abc", "-1", "4294967296", "99999999999", "1e3", "12 34", "+5"})
             QTest::newRow(bad) << bad << notANumber.arg(QLatin1String(bad));
-        QTest::newRow("empty")
-            << "" << "Type a deal number: a whole number from 0 to 4294967295.";
+        QTest::newRow("empty") << ""
+                               << "Type a deal number: a whole number from 0 to 4294967295.";
     }
     void badNumbersAreRefusedWithAMessage() {
         QFETCH(QString, typed);
@@ -228,8 +228,8 @@ private slots:
 
         QTest::keyClick(&game.form(), Qt::Key_F5);
         const HintDisplay& shown = game.form().hintDisplay();
-        QCOMPARE(shown.cardOutline(), std::optional<QRect>(outlineAround(
-                                          game.model().card(hint.move.card).home)));
+        QCOMPARE(shown.cardOutline(),
+                 std::optional<QRect>(outlineAround(game.model().card(hint.move.card).home)));
         const Point target = hint.move.to == ToFoundation
                                  ? slot(0)
                                  : DealPlacements()[size_t(24 + hint.move.to)].position;
@@ -334,8 +334,8 @@ private slots:
             GameFixture game(startDir.path());
             QStringList boxes;
             std::unique_ptr<ModalAnswerer> answerer(typeDealNumber(QStringLiteral("77"), boxes));
-            for (Qt::Key key : {Qt::Key_F2, Qt::Key_F5, Qt::Key_F6, Qt::Key_F5, Qt::Key_F7,
-                                Qt::Key_F5})
+            for (Qt::Key key :
+                 {Qt::Key_F2, Qt::Key_F5, Qt::Key_F6, Qt::Key_F5, Qt::Key_F7, Qt::Key_F5})
                 QTest::keyClick(&game.form(), key);
             game.form().close();
         }

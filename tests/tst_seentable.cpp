@@ -95,9 +95,9 @@ private slots:
     void foundationsAreCountedBySuitAndPilesReadBottomUp() {
         // Coins' ace and two on slot 2, swords' ace on slot 0; pile 5 holds a back under two
         // face-up cards laid out of id order.
-        const std::vector<LaidCard> fixed = {up(0, slot(2), 0),         up(1, slot(2), 1),
-                                       up(10, slot(0), 0),        down(39, pile(1, 1), 0),
-                                       up(27, pile(1, 1, 4), 2), up(28, pile(1, 1, 2), 1)};
+        const std::vector<LaidCard> fixed = {up(0, slot(2), 0),        up(1, slot(2), 1),
+                                             up(10, slot(0), 0),       down(39, pile(1, 1), 0),
+                                             up(27, pile(1, 1, 4), 2), up(28, pile(1, 1, 2), 1)};
         const SeenPosition seen = seenOf(tableOf(fixed));
         QCOMPARE(seen.foundations, (Foundations{2, 1, 0, 0}));
         QCOMPARE(seen.piles[5].faceDown, 1);

@@ -3,6 +3,12 @@
 #include "about/TFormAbout.h"
 #include "app/DealNumberDialog.h"
 #include "app/HelpFile.h"
+#include "core/Clock.h"
+#include "core/Hint.h"
+#include "core/Progress.h"
+#include "core/SeenTable.h"
+#include "core/Timings.h"
+#include "core/WinnableDeals.h"
 #include "look/Artwork.h"
 #include "look/TableLook.h"
 #include "platform/Forms.h"
@@ -10,12 +16,6 @@
 #include "platform/ImgView32.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shapes.h"
-#include "core/Clock.h"
-#include "core/Hint.h"
-#include "core/Progress.h"
-#include "core/SeenTable.h"
-#include "core/Timings.h"
-#include "core/WinnableDeals.h"
 #include "storage/GameSettings.h"
 #include "table/CardTable.h"
 #include "table/HintDisplay.h"
@@ -46,8 +46,7 @@ const char* const StatusPanelMeanings[] = {"Cards on the foundations", "Face-dow
 
 }  // namespace
 
-TForm1::TForm1(const StartFolder& startDir, std::optional<std::uint32_t> firstDeal,
-               QWidget* parent)
+TForm1::TForm1(const StartFolder& startDir, std::optional<std::uint32_t> firstDeal, QWidget* parent)
     : QMainWindow(parent),
       ImageList(CardSize, cardPicturePaths()),
       BannerList(BannerSize, bannerPicturePaths()),
@@ -104,8 +103,8 @@ void TForm1::buildTable() {
     connect(&model_, &GameModel::progressChanged, this, &TForm1::showProgress);
     connect(&model_, &GameModel::gameBegun, this, &TForm1::startClock);
     connect(&model_, &GameModel::gameWon, this, &TForm1::playWin);
-    victory_ = new VictoryRun(*PanelGioco, *ImgView, model_, pacing_, ImageList, BannerList,
-                              random_);
+    victory_ =
+        new VictoryRun(*PanelGioco, *ImgView, model_, pacing_, ImageList, BannerList, random_);
     connect(victory_, &VictoryRun::finishStarted, TimerTempo, &QTimer::stop);
     keyboard_ = new KeyboardPlay(*PanelGioco, *table_, model_, *ImgView);
     new TableAccessibility(*PanelGioco, model_, *keyboard_);

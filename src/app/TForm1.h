@@ -4,8 +4,8 @@
 #include "core/Random.h"
 #include "platform/Pacing.h"
 #include "platform/PictureList.h"
-#include "storage/Statistics.h"
 #include "stats/StatsMenu.h"
+#include "storage/Statistics.h"
 
 #include <QByteArray>
 #include <QMainWindow>

@@ -7,8 +7,7 @@
 
 namespace vo {
 
-std::optional<std::uint32_t> FirstWinnableDeal(std::uint32_t start,
-                                               const std::atomic<bool>& stop) {
+std::optional<std::uint32_t> FirstWinnableDeal(std::uint32_t start, const std::atomic<bool>& stop) {
     // About one deal in five is winnable: the loop ends long before it could come round.
     for (std::uint32_t number = start; !stop.load(); ++number) {
         if (Solve(DealPosition(number)).verdict == Verdict::Winnable) return number;

@@ -64,8 +64,9 @@ void HintDisplay::show(const Hint& hint) {
         case Hint::Kind::Move: {
             const Point home = model_.card(hint.move.card).home;
             cardFrame_->surround(QRect(QPoint(home.x, home.y), CardSize));
-            const Place target = hint.move.to == ToFoundation ? foundationFor(hint.move.card)
-                                                              : Place{Place::Kind::Pile, hint.move.to};
+            const Place target = hint.move.to == ToFoundation
+                                     ? foundationFor(hint.move.card)
+                                     : Place{Place::Kind::Pile, hint.move.to};
             targetFrame_->surround(cardRectOn(target));
             cardFrame_->raise();
             targetFrame_->raise();
