@@ -96,7 +96,9 @@ private slots:
     void menu_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("File") << "File" << QStringList{"New game\tF2", "-", "Close\tEsc"};
+        QTest::newRow("File") << "File" << QStringList{"New game\tF2", "Replay deal\tF6",
+                                                      "Deal number...\tF7", "Hint\tF5",
+                                                      "Winnable deals only\t", "-", "Close\tEsc"};
         QTest::newRow("Statistics")
             << "Statistics" << QStringList{"Show statistics\tF3", "Reset statistics\tF4"};
         QTest::newRow("?") << "?" << QStringList{"Help\tF1", "-", "About\t"};
@@ -125,6 +127,8 @@ private slots:
         QTest::newRow("F3") << int(Qt::Key_F3) << "Show statistics";
         QTest::newRow("F4") << int(Qt::Key_F4) << "Reset statistics";
         QTest::newRow("F1") << int(Qt::Key_F1) << "Help";
+        QTest::newRow("F7") << int(Qt::Key_F7) << "Deal number...";
+        QTest::newRow("F5") << int(Qt::Key_F5) << "Hint";
     }
     void shortcutsFireTheirCommands() {
         QFETCH(int, key);
@@ -135,7 +139,8 @@ private slots:
             if (item->text() == action) target = item;
         QVERIFY(target);
         QSignalSpy triggered(target, &QAction::triggered);
-        ModalAnswerer closer([](QWidget* window) { window->close(); });  // F3's dialog, F4's box
+        // F3's and F7's dialogs, F4's box
+        ModalAnswerer closer([](QWidget* window) { window->close(); });
         QTest::keyClick(&game.form(), Qt::Key(key));
         QCOMPARE(triggered.count(), 1);
     }

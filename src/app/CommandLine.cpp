@@ -82,8 +82,9 @@ CommandLine failure(const QString& message) {
                     QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(ProgramName, message));
 }
 
-// A deal number: decimal digits alone, at most 4294967295.
-std::optional<std::uint32_t> dealNumber(const QString& text) {
+}  // namespace
+
+std::optional<std::uint32_t> parseDealNumber(const QString& text) {
     if (text.isEmpty() || text.size() > 10) return std::nullopt;
     for (QChar digit : text) {
         if (digit < QLatin1Char('0') || digit > QLatin1Char('9')) return std::nullopt;
@@ -92,8 +93,6 @@ std::optional<std::uint32_t> dealNumber(const QString& text) {
     if (value > 0xFFFFFFFFu) return std::nullopt;
     return static_cast<std::uint32_t>(value);
 }
-
-}  // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     CommandLine result;
@@ -123,7 +122,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             } else {
                 return failure(QStringLiteral("option '%1' needs a value").arg(argument));
             }
-            const std::optional<std::uint32_t> number = dealNumber(value);
+            const std::optional<std::uint32_t> number = parseDealNumber(value);
             if (!number) {
                 return failure(
                     QStringLiteral("'%1' is not a deal number (0 to 4294967295)").arg(value));

@@ -24,6 +24,9 @@ struct CommandLine {
     bool json = false;
 };
 
+// A deal number: decimal digits alone, from 0 to 4294967295; none for anything else.
+std::optional<std::uint32_t> parseDealNumber(const QString& text);
+
 // Reads the arguments after the program's name, in order: --help and --version decide at
 // once; --deal N and --solve N (N from 0 to 4294967295, as the next argument or after '=')
 // and --json (only with --solve) are noted, the last of each counting; the options Qt knows

@@ -65,7 +65,7 @@ int runGame(int argc, char** argv) {
     // A logout or `kill` closes the game from the first instant the window system is up,
     // also while a start-up message shows.
     EndingSignals endingSignals;
-    TForm1 form(startDir);
+    TForm1 form(startDir, commandLine.firstDeal);
     endingSignals.attach(form);
     // Qt ends the program with exit() when the X server goes away.
     const AbruptExit windowSystemGone([&form] { saveWithoutWindow(form); });

@@ -1,7 +1,14 @@
 #include "app/TForm1.h"
 
 #include "about/TFormAbout.h"
+#include "app/DealNumberDialog.h"
 #include "app/HelpFile.h"
+#include "core/Clock.h"
+#include "core/Hint.h"
+#include "core/Progress.h"
+#include "core/SeenTable.h"
+#include "core/Timings.h"
+#include "core/WinnableDeals.h"
 #include "look/Artwork.h"
 #include "look/TableLook.h"
 #include "platform/Forms.h"
@@ -9,10 +16,9 @@
 #include "platform/ImgView32.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shapes.h"
-#include "core/Clock.h"
-#include "core/Progress.h"
-#include "core/Timings.h"
+#include "storage/GameSettings.h"
 #include "table/CardTable.h"
+#include "table/HintDisplay.h"
 #include "table/KeyboardPlay.h"
 #include "table/TableAccessibility.h"
 #include "victory/VictoryRun.h"
@@ -32,18 +38,22 @@ namespace {
 
 constexpr int StatusBarHeight = 19;
 constexpr int StatusPanelWidth = 90;
+// How often a deal waiting for a winnable number looks whether the search has found it.
+constexpr int SearchPollMs = 5;
 // What each status panel counts, for a screen reader: its name is the text it shows.
 const char* const StatusPanelMeanings[] = {"Cards on the foundations", "Face-down cards left",
                                            "Time spent on the game"};
 
 }  // namespace
 
-TForm1::TForm1(const StartFolder& startDir, QWidget* parent)
+TForm1::TForm1(const StartFolder& startDir, std::optional<std::uint32_t> firstDeal, QWidget* parent)
     : QMainWindow(parent),
       ImageList(CardSize, cardPicturePaths()),
       BannerList(BannerSize, bannerPicturePaths()),
       statistics_(startDir),
-      statsMenu_(statistics_, *this) {
+      statsMenu_(statistics_, *this),
+      currentDeal_(firstDeal),
+      pendingDeal_(firstDeal) {
     setWindowTitle(QStringLiteral("Veltano Ombrizo"));
     setWindowIcon(applicationIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -93,11 +103,12 @@ void TForm1::buildTable() {
     connect(&model_, &GameModel::progressChanged, this, &TForm1::showProgress);
     connect(&model_, &GameModel::gameBegun, this, &TForm1::startClock);
     connect(&model_, &GameModel::gameWon, this, &TForm1::playWin);
-    victory_ = new VictoryRun(*PanelGioco, *ImgView, model_, pacing_, ImageList, BannerList,
-                              random_);
+    victory_ =
+        new VictoryRun(*PanelGioco, *ImgView, model_, pacing_, ImageList, BannerList, random_);
     connect(victory_, &VictoryRun::finishStarted, TimerTempo, &QTimer::stop);
     keyboard_ = new KeyboardPlay(*PanelGioco, *table_, model_, *ImgView);
     new TableAccessibility(*PanelGioco, model_, *keyboard_);
+    hint_ = new HintDisplay(*PanelGioco, model_);
 }
 
 void TForm1::buildMenu() {
@@ -105,6 +116,20 @@ void TForm1::buildMenu() {
     Nuovapartita1 = FileMenu->addAction(QStringLiteral("New game"));
     Nuovapartita1->setShortcut(Qt::Key_F2);
     connect(Nuovapartita1, &QAction::triggered, this, &TForm1::Nuovapartita1Click);
+    ReplayDeal = FileMenu->addAction(QStringLiteral("Replay deal"));
+    ReplayDeal->setShortcut(Qt::Key_F6);
+    ReplayDeal->setEnabled(currentDeal_.has_value());
+    connect(ReplayDeal, &QAction::triggered, this, &TForm1::ReplayDealClick);
+    DealNumber = FileMenu->addAction(QStringLiteral("Deal number..."));
+    DealNumber->setShortcut(Qt::Key_F7);
+    connect(DealNumber, &QAction::triggered, this, &TForm1::DealNumberClick);
+    HintItem = FileMenu->addAction(QStringLiteral("Hint"));
+    HintItem->setShortcut(Qt::Key_F5);
+    connect(HintItem, &QAction::triggered, this, &TForm1::HintClick);
+    WinnableOnly = FileMenu->addAction(QStringLiteral("Winnable deals only"));
+    WinnableOnly->setCheckable(true);
+    WinnableOnly->setChecked(GameSettings::winnableDealsOnly());
+    connect(WinnableOnly, &QAction::toggled, this, &TForm1::WinnableOnlyClick);
     FileMenu->addSeparator();
     Esci1 = FileMenu->addAction(QStringLiteral("Close"));
     Esci1->setShortcut(Qt::Key_Escape);
@@ -200,18 +225,57 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
 }
 
-void TForm1::Nuovapartita1Click() {
+void TForm1::Nuovapartita1Click() { dealGame(pendingDeal_); }
+
+void TForm1::ReplayDealClick() {
+    if (currentDeal_) dealGame(currentDeal_);
+}
+
+void TForm1::DealNumberClick() {
+    // Asked while a deal lays out its cards, the number could not be dealt.
+    if (model_.DealRunning()) return;
+    DealNumberDialog dialog(currentDeal_, ApplicationTitle, this);
+    if (dialog.exec() == QDialog::Accepted) dealGame(dialog.number());
+}
+
+void TForm1::HintClick() {
+    if (!keyboard_->takesKeys()) return;
+    hint_->show(BestHint(seenTable(model_)));
+}
+
+void TForm1::WinnableOnlyClick(bool on) { GameSettings::setWinnableDealsOnly(on); }
+
+void TForm1::dealGame(std::optional<std::uint32_t> number) {
     // A deal is already laying out its cards further down the stack: it carries on.
     if (model_.DealRunning()) return;
 
     pacing_.stopAnimations();
     ImgView->hide();
-    random_.randomize();
+    if (number) {
+        random_.seed(*number);
+    } else {
+        random_.randomize();
+    }
+    pendingDeal_.reset();
     TimerTempo->stop();
     for (StatusPanel panel : {PlacedPanel, RemainsPanel, TimePanel}) setStatusText(panel, {});
     model_.startDeal();
+    if (!number && WinnableOnly->isChecked() && !seedWithWinnableDeal()) return;
+    currentDeal_ = random_.currentSeed();
+    ReplayDeal->setEnabled(true);
     if (!table_->DealCards(random_)) return;
     model_.finishDeal(Clock::now());
+}
+
+bool TForm1::seedWithWinnableDeal() {
+    // Left early, the search is stopped and its thread joined on the way out.
+    WinnableDealSearch search(random_.currentSeed());
+    PacedRun wait = pacing_.tableLoop();
+    while (!search.ready()) {
+        if (!wait.pause(SearchPollMs)) return false;
+    }
+    if (const std::optional<std::uint32_t> found = search.take()) random_.seed(*found);
+    return true;
 }
 
 void TForm1::Esci1Click() { close(); }

@@ -4,8 +4,8 @@
 #include "core/Random.h"
 #include "platform/Pacing.h"
 #include "platform/PictureList.h"
-#include "storage/Statistics.h"
 #include "stats/StatsMenu.h"
+#include "storage/Statistics.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -13,6 +13,8 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -23,6 +25,7 @@ namespace vo {
 
 class BevelPanel;
 class CardTable;
+class HintDisplay;
 class ImgView32;
 class KeyboardPlay;
 class ShapeRect;
@@ -36,8 +39,11 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Keeps the statistics file in `startDir`, the folder the program was started in.
-    explicit TForm1(const StartFolder& startDir, QWidget* parent = nullptr);
+    // Keeps the statistics file in `startDir`, the folder the program was started in; the
+    // first deal is number `firstDeal` when one is given.
+    explicit TForm1(const StartFolder& startDir,
+                    std::optional<std::uint32_t> firstDeal = std::nullopt,
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The components.
@@ -50,6 +56,10 @@ public:
 
     QMenu* FileMenu = nullptr;
     QAction* Nuovapartita1 = nullptr;
+    QAction* ReplayDeal = nullptr;
+    QAction* DealNumber = nullptr;
+    QAction* HintItem = nullptr;
+    QAction* WinnableOnly = nullptr;
     QAction* Esci1 = nullptr;
     QMenu* Statistiche1 = nullptr;
     QAction* Visualizzastatistiche1 = nullptr;
@@ -67,6 +77,11 @@ public:
     KeyboardPlay& keyboard() { return *keyboard_; }
     VictoryRun& victory() { return *victory_; }
     StatsMenu& statsMenu() { return statsMenu_; }
+    HintDisplay& hintDisplay() { return *hint_; }
+
+    // The number of the deal on the table, or before the first deal the one it will be
+    // given; none before a first deal with no number given.
+    std::optional<std::uint32_t> currentDeal() const { return currentDeal_; }
 
     // The program's title, taken from the caption when the window is made: it names the
     // error boxes and the mail subject.
@@ -82,6 +97,14 @@ public:
     void FormCreate();
     void FormCloseQuery(bool& canClose);
     void Nuovapartita1Click();
+    // Deals the current deal again; nothing before there is one.
+    void ReplayDealClick();
+    // Asks for a deal number and deals it.
+    void DealNumberClick();
+    // Shows the hint for the table as the player sees it; nothing while it takes no input.
+    void HintClick();
+    // Keeps the player's choice of winnable deals only.
+    void WinnableOnlyClick(bool on);
     void Esci1Click();
     void Visualizzastatistiche1Click();
     void Azzerastatistiche1Click();
@@ -105,6 +128,12 @@ private:
     void showProgress(int placed, int faceDown);
     void startClock();
     void playWin();
+    // The deal of every command: ends the game in play and deals number `number`, or a number
+    // taken from the clock (the first winnable one from there when so chosen).
+    void dealGame(std::optional<std::uint32_t> number);
+    // Waits, the window live, for the first winnable deal from the clock's reading; false when
+    // the close or another deal took the table meanwhile.
+    bool seedWithWinnableDeal();
 
     GameModel model_;
     Pacing pacing_;
@@ -113,8 +142,12 @@ private:
     CardTable* table_ = nullptr;
     KeyboardPlay* keyboard_ = nullptr;
     VictoryRun* victory_ = nullptr;
+    HintDisplay* hint_ = nullptr;
     StatsMenu statsMenu_;
     std::array<QLabel*, 3> statusPanels_{};
+    std::optional<std::uint32_t> currentDeal_;
+    // The deal the next command deals by itself: the number given at start, until used.
+    std::optional<std::uint32_t> pendingDeal_;
 };
 
 }  // namespace vo

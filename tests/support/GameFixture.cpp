@@ -2,23 +2,25 @@
 
 #include "table/TImageZund.h"
 
-#include <QFile>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace vo {
 
-GameFixture::GameFixture(const QString& startDir) {
+GameFixture::GameFixture(const QString& startDir, std::optional<std::uint32_t> firstDeal) {
+    // The game's settings are read and written in a folder of the tests, never the player's.
+    QStandardPaths::setTestModeEnabled(true);
     previousSleeper_ = Pump::setSleeper([this](int ms) {
         ++pauses;
         if (onPause) onPause(ms);
     });
     previousClock_ = Clock::setSource([] { return fixedNow(); });
     form_ = std::make_unique<TForm1>(
-        StartFolder(QFile::encodeName(startDir.isEmpty() ? ownStartDir_.path() : startDir)));
+        StartFolder(QFile::encodeName(startDir.isEmpty() ? ownStartDir_.path() : startDir)),
+        firstDeal);
     QObject::connect(&form_->model(), &GameModel::tableCleared, [this] { ++tablesCleared; });
     form_->show();
     form_->activateWindow();

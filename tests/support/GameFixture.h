@@ -8,8 +8,10 @@
 
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vo {
 
@@ -18,10 +20,12 @@ class TImageZund;
 // A main window whose pauses return at once and whose clock stands still at a known moment,
 // so that deals are quick and reproducible. `onPause` runs inside every pause of the game's
 // loops, before the events are dispatched: a test injects its events there.
-// The game keeps its statistics file in `startDir` (by default an empty folder of its own).
+// The game keeps its statistics file in `startDir` (by default an empty folder of its own);
+// its first deal is number `firstDeal` when one is given.
 class GameFixture {
 public:
-    explicit GameFixture(const QString& startDir = QString());
+    explicit GameFixture(const QString& startDir = QString(),
+                         std::optional<std::uint32_t> firstDeal = std::nullopt);
     ~GameFixture();
 
     TForm1& form() { return *form_; }

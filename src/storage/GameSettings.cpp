@@ -1,0 +1,32 @@
+#include "storage/GameSettings.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace vo {
+
+namespace {
+
+const QString WinnableDealsOnlyKey = QStringLiteral("game/winnableDealsOnly");
+
+QSettings openSettings() { return QSettings(GameSettings::filePath(), QSettings::IniFormat); }
+
+}  // namespace
+
+namespace GameSettings {
+
+QString filePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/veltano-ombrizo/veltano-ombrizo.conf");
+}
+
+bool winnableDealsOnly() { return openSettings().value(WinnableDealsOnlyKey, false).toBool(); }
+
+void setWinnableDealsOnly(bool on) {
+    QSettings settings = openSettings();
+    settings.setValue(WinnableDealsOnlyKey, on);
+}
+
+}  // namespace GameSettings
+
+}  // namespace vo
