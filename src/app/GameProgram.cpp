@@ -66,6 +66,7 @@ int runGame(int argc, char** argv) {
     // also while a start-up message shows.
     EndingSignals endingSignals;
     TForm1 form(startDir);
+    if (commandLine.firstDeal) form.setNextDeal(*commandLine.firstDeal);
     endingSignals.attach(form);
     // Qt ends the program with exit() when the X server goes away.
     const AbruptExit windowSystemGone([&form] { saveWithoutWindow(form); });

@@ -26,6 +26,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace vo {
 
 namespace {
@@ -97,7 +99,8 @@ void TForm1::buildTable() {
                               random_);
     connect(victory_, &VictoryRun::finishStarted, TimerTempo, &QTimer::stop);
     keyboard_ = new KeyboardPlay(*PanelGioco, *table_, model_, *ImgView);
-    new TableAccessibility(*PanelGioco, model_, *keyboard_);
+    auto* accessibility = new TableAccessibility(*PanelGioco, model_, *keyboard_);
+    connect(table_, &CardTable::moveRefused, accessibility, &TableAccessibility::announceRefusal);
 }
 
 void TForm1::buildMenu() {
@@ -206,7 +209,11 @@ void TForm1::Nuovapartita1Click() {
 
     pacing_.stopAnimations();
     ImgView->hide();
-    random_.randomize();
+    if (nextDeal_) {
+        random_.seed(*std::exchange(nextDeal_, std::nullopt));
+    } else {
+        random_.randomize();
+    }
     TimerTempo->stop();
     for (StatusPanel panel : {PlacedPanel, RemainsPanel, TimePanel}) setStatusText(panel, {});
     model_.startDeal();

@@ -13,6 +13,8 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -39,6 +41,9 @@ public:
     // Keeps the statistics file in `startDir`, the folder the program was started in.
     explicit TForm1(const StartFolder& startDir, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The next "New game" deals deal `number` rather than one drawn from the clock.
+    void setNextDeal(std::uint32_t number) { nextDeal_ = number; }
 
     // The components.
     BevelPanel* PanelGioco = nullptr;
@@ -115,6 +120,7 @@ private:
     VictoryRun* victory_ = nullptr;
     StatsMenu statsMenu_;
     std::array<QLabel*, 3> statusPanels_{};
+    std::optional<std::uint32_t> nextDeal_;
 };
 
 }  // namespace vo
