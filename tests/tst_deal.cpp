@@ -138,6 +138,26 @@ private slots:
         QCOMPARE(first, second);
     }
 
+    // The number asked for on the command line is the first deal's; the next comes from
+    // the clock again.
+    void nextDealIsTheNumberAsked() {
+        GameFixture clocked;
+        clocked.deal();
+        const std::uint32_t fromClock = clocked.form().random().currentSeed();
+        GameFixture game;
+        constexpr std::uint32_t Number = 3;
+        QVERIFY(Number != fromClock);
+        game.form().setNextDeal(Number);
+        game.deal();
+        const std::array<int, CardCount> cards = DealtCards(Number);
+        for (size_t i = 0; i < cards.size(); ++i) {
+            QCOMPARE(game.model().card(cards[i]).home, DealPlacements()[i].position);
+            QCOMPARE(game.model().card(cards[i]).faceDown, DealPlacements()[i].faceDown);
+        }
+        game.deal();
+        QCOMPARE(game.form().random().currentSeed(), fromClock);
+    }
+
     void twoDealsInARowLeaveFortyCards() {
         GameFixture game;
         game.deal();

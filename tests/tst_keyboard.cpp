@@ -3,9 +3,11 @@
 // typed among them; a whole game won with the keys alone.
 
 #include "platform/ImgView32.h"
+#include "platform/Shapes.h"
 #include "storage/StatsFile.h"
 #include "support/GameFixture.h"
 #include "support/TableLayout.h"
+#include "table/FocusFrame.h"
 #include "table/KeyboardPlay.h"
 #include "table/TImageZund.h"
 #include "table/TablePlaces.h"
@@ -178,6 +180,30 @@ private slots:
         const QPoint from(pile(2, 2, 4).x, pile(2, 2, 4).y);
         QVERIFY((glide.front() - from).manhattanLength() < (glide.back() - from).manhattanLength());
         QCOMPARE(glide.back(), QPoint(pile(0, 0, 4).x, pile(0, 0, 4).y));
+    }
+
+    // The frame takes in the held card, lifted over its place, so that its rings never
+    // cross the card; put down, the card is framed as before.
+    void frameTakesInTheHeldCard() {
+        GameFixture game;
+        layTable(game.form(), {up(SevenCups, pile(0, 0, 4), 2), up(JackCups, pile(1, 2, 4), 2)});
+        QWidget* frame = nullptr;
+        for (QWidget* child : game.form().PanelGioco->findChildren<QWidget*>()) {
+            if (dynamic_cast<FocusFrame*>(child)) frame = child;
+        }
+        QVERIFY(frame);
+        TImageZund* seven = game.table().FindCardSprite(SevenCups);
+        press(game.form(), {Space});
+        const QRect resting = frame->geometry();
+        QVERIFY(resting.contains(seven->geometry()));
+        press(game.form(), {Space});
+        QCOMPARE(game.form().keyboard().heldCard(), SevenCups);
+        QVERIFY(frame->geometry().contains(seven->geometry()));
+        QVERIFY(frame->geometry().contains(resting));
+        press(game.form(), {Down});
+        QVERIFY(frame->geometry().contains(seven->geometry()));
+        press(game.form(), {Up, Backspace});
+        QCOMPARE(frame->geometry(), resting);
     }
 
     void mouseHidesTheFocusAndLaysTheHeldCardBack() {
