@@ -318,9 +318,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("address");
-        QTest::newRow("first Home Page, Space") << "LabelHomePage1" << int(Qt::Key_Space) << HomePage;
+        QTest::newRow("first Home Page, Space")
+            << "LabelHomePage1" << int(Qt::Key_Space) << HomePage;
         QTest::newRow("the logo, Return") << "ImageLogo" << int(Qt::Key_Return) << HomePage;
-        QTest::newRow("second Home Page, Enter") << "LabelHomepage2" << int(Qt::Key_Enter) << HomePage;
+        QTest::newRow("second Home Page, Enter")
+            << "LabelHomepage2" << int(Qt::Key_Enter) << HomePage;
         QTest::newRow("E-mail, Space") << "LabelEmail" << int(Qt::Key_Space) << Mail;
     }
     void linksFromTheKeyboard() {
@@ -359,10 +361,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("accessibleName");
         QTest::addColumn<QString>("address");
-        QTest::newRow("first Home Page") << "LabelHomePage1" << "Home Page" << HomePage;
-        QTest::newRow("the logo") << "ImageLogo" << "Kelbo logo: Home Page" << HomePage;
-        QTest::newRow("second Home Page") << "LabelHomepage2" << "Home Page" << HomePage;
-        QTest::newRow("E-mail") << "LabelEmail" << "E-mail" << Mail;
+        QTest::newRow("first Home Page") << "LabelHomePage1"
+                                         << "Home Page" << HomePage;
+        QTest::newRow("the logo") << "ImageLogo"
+                                  << "Kelbo logo: Home Page" << HomePage;
+        QTest::newRow("second Home Page") << "LabelHomepage2"
+                                          << "Home Page" << HomePage;
+        QTest::newRow("E-mail") << "LabelEmail"
+                                << "E-mail" << Mail;
     }
     void accessibleLinks() {
         QFETCH(QString, name);

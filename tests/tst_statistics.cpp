@@ -419,9 +419,9 @@ private slots:
         dialog.StringGrid->setCurrentCell(0, 0);
         QTest::keyClick(dialog.StringGrid, Qt::Key_Down);
         QCOMPARE(dialog.StringGrid->currentRow(), 1);
-        for (QWidget* next : {static_cast<QWidget*>(dialog.Panel),
-                              static_cast<QWidget*>(dialog.StringGrid),
-                              static_cast<QWidget*>(dialog.Panel)}) {
+        for (QWidget* next :
+             {static_cast<QWidget*>(dialog.Panel), static_cast<QWidget*>(dialog.StringGrid),
+              static_cast<QWidget*>(dialog.Panel)}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }

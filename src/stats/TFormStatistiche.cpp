@@ -94,8 +94,8 @@ QLineEdit* TFormStatistiche::addCountEdit(int left, int top) {
 void TFormStatistiche::FormCreate(const StatsCounters& record) {
     EditVinte->setText(QString::number(record.GamesWon));
     EditPerse->setText(QString::number(record.GamesLost));
-    Panel->setAccessibleName(QStringLiteral("Games won: %1, games lost: %2")
-                                 .arg(EditVinte->text(), EditPerse->text()));
+    Panel->setAccessibleName(
+        QStringLiteral("Games won: %1, games lost: %2").arg(EditVinte->text(), EditPerse->text()));
     StringGrid->setColumnWidth(0, PlacedColumnWidth + GridLineWidth);
     StringGrid->setColumnWidth(1, CountColumnWidth + GridLineWidth);
     for (int placed = CardCount; placed >= 0; --placed) {
