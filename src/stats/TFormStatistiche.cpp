@@ -62,7 +62,7 @@ TFormStatistiche::TFormStatistiche(const StatsCounters& record, QWidget* parent)
     // screen reader the panel stands in for them, a tab stop after the grid carrying their
     // texts. The grid keeps the first focus, and Tab leaves it rather than walk its cells.
     Panel->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(StringGrid, Panel);
+    StringGrid->setFocus();
     StringGrid->setTabKeyNavigation(false);
     StringGrid->setAccessibleName(QStringLiteral("Placed"));
     EditVinte->setAccessibleName(QStringLiteral("Games won"));
