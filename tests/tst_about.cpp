@@ -10,6 +10,8 @@
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QLabel>
 #include <QScreen>
@@ -255,8 +257,8 @@ private slots:
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
         QTest::keyClick(target, Qt::Key_A);
-        QTest::keyClick(target, Qt::Key_Return);
         QVERIFY(about.dialog.isVisible());
+        QCOMPARE(about.opened, QList<QUrl>());
         QTest::keyClick(target, Qt::Key_Escape);
         QVERIFY(!about.dialog.isVisible());
         QVERIFY(about.opened.isEmpty());
@@ -297,6 +299,95 @@ private slots:
         QTest::mousePress(link, Qt::LeftButton);
         QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 5, 5));
         QVERIFY(about.opened.isEmpty());
+    }
+
+    // Tab walks the links from the top down and on to Ok, where the dialog starts.
+    void tabReachesEveryControl() {
+        AboutFixture about;
+        QCOMPARE(QApplication::focusWidget(), about.part("BtnChiudi"));
+        for (const char* name :
+             {"LabelHomePage1", "ImageLogo", "LabelHomepage2", "LabelEmail", "BtnChiudi"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), about.part("LabelEmail"));
+    }
+
+    void linksFromTheKeyboard_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("first Home Page, Space")
+            << "LabelHomePage1" << int(Qt::Key_Space) << HomePage;
+        QTest::newRow("the logo, Return") << "ImageLogo" << int(Qt::Key_Return) << HomePage;
+        QTest::newRow("second Home Page, Enter")
+            << "LabelHomepage2" << int(Qt::Key_Enter) << HomePage;
+        QTest::newRow("E-mail, Space") << "LabelEmail" << int(Qt::Key_Space) << Mail;
+    }
+    void linksFromTheKeyboard() {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        QFETCH(QString, address);
+        GameFixture game;
+        AboutFixture about;
+        QWidget* link = about.dialog.findChild<QWidget*>(name);
+        const QImage resting = link->grab().toImage();
+        while (QApplication::focusWidget() != link)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(link, Qt::Key_A);  // other keys open nothing
+        QVERIFY(about.opened.isEmpty());
+        QTest::keyClick(link, Qt::Key(key));
+        QCOMPARE(about.opened, QList<QUrl>{QUrl(address)});
+        QVERIFY(about.dialog.isVisible());
+        // Only the keyboard focus marks a link; without it the link looks as it did.
+        QVERIFY(link->grab().toImage() != resting);
+        about.part("BtnChiudi")->setFocus();
+        QCOMPARE(link->grab().toImage(), resting);
+        // A click opens the link and leaves the focus where it was.
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(about.opened.size(), 2);
+        QCOMPARE(QApplication::focusWidget(), about.part("BtnChiudi"));
+    }
+
+    void okFromTheKeyboard() {
+        AboutFixture about;
+        QTest::keyClick(about.part("BtnChiudi"), Qt::Key_Space);
+        QVERIFY(!about.dialog.isVisible());
+    }
+
+    // A screen reader reads the links as links it can press, the logo by what it does.
+    void accessibleLinks_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("first Home Page") << "LabelHomePage1"
+                                         << "Home Page" << HomePage;
+        QTest::newRow("the logo") << "ImageLogo"
+                                  << "Kelbo logo: Home Page" << HomePage;
+        QTest::newRow("second Home Page") << "LabelHomepage2"
+                                          << "Home Page" << HomePage;
+        QTest::newRow("E-mail") << "LabelEmail"
+                                << "E-mail" << Mail;
+    }
+    void accessibleLinks() {
+        QFETCH(QString, name);
+        QFETCH(QString, accessibleName);
+        QFETCH(QString, address);
+        GameFixture game;
+        AboutFixture about;
+        QAccessibleInterface* link =
+            QAccessible::queryAccessibleInterface(about.dialog.findChild<QWidget*>(name));
+        QVERIFY(link);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), accessibleName);
+        QVERIFY(!link->text(QAccessible::Description).isEmpty());
+        QVERIFY(link->state().focusable);
+        QVERIFY(link->actionInterface());
+        QCOMPARE(link->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(about.opened, QList<QUrl>{QUrl(address)});
     }
 
     void mailLink() {

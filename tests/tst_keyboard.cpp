@@ -3,14 +3,18 @@
 // typed among them; a whole game won with the keys alone.
 
 #include "platform/ImgView32.h"
+#include "platform/Shapes.h"
 #include "storage/StatsFile.h"
 #include "support/GameFixture.h"
 #include "support/TableLayout.h"
+#include "table/CardTable.h"
+#include "table/FocusFrame.h"
 #include "table/KeyboardPlay.h"
 #include "table/TImageZund.h"
 #include "table/TablePlaces.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
 
@@ -178,6 +182,43 @@ private slots:
         const QPoint from(pile(2, 2, 4).x, pile(2, 2, 4).y);
         QVERIFY((glide.front() - from).manhattanLength() < (glide.back() - from).manhattanLength());
         QCOMPARE(glide.back(), QPoint(pile(0, 0, 4).x, pile(0, 0, 4).y));
+    }
+
+    // A drop where the card may not go is told as refused; one back on its own place is not.
+    void refusalIsToldOnlyAwayFromTheCardsPlace() {
+        GameFixture game;
+        layTable(game.form(), {up(SevenCups, pile(0, 0, 4), 2), up(JackSwords, pile(2, 2, 4), 2)});
+        QSignalSpy refused(&game.table(), &CardTable::moveRefused);
+        press(game.form(), {Space, Space, Space});
+        QCOMPARE(refused.count(), 0);
+        press(game.form(), {Space, Down, Down, Right, Right, Space});
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.at(0).at(0).toInt(), SevenCups);
+    }
+
+    // The frame takes in the held card, lifted over its place, so that its rings never
+    // cross the card; put down, the card is framed as before.
+    void frameTakesInTheHeldCard() {
+        GameFixture game;
+        layTable(game.form(), {up(SevenCups, pile(0, 0, 4), 2), up(JackCups, pile(1, 2, 4), 2)});
+        TImageZund* seven = game.table().FindCardSprite(SevenCups);
+        press(game.form(), {Space});
+        // The keyboard's frame is the one shown (the hint has frames of its own, hidden).
+        QWidget* frame = nullptr;
+        for (QWidget* child : game.form().PanelGioco->findChildren<QWidget*>()) {
+            if (dynamic_cast<FocusFrame*>(child) && child->isVisible()) frame = child;
+        }
+        QVERIFY(frame);
+        const QRect resting = frame->geometry();
+        QVERIFY(resting.contains(seven->geometry()));
+        press(game.form(), {Space});
+        QCOMPARE(game.form().keyboard().heldCard(), SevenCups);
+        QVERIFY(frame->geometry().contains(seven->geometry()));
+        QVERIFY(frame->geometry().contains(resting));
+        press(game.form(), {Down});
+        QVERIFY(frame->geometry().contains(seven->geometry()));
+        press(game.form(), {Up, Backspace});
+        QCOMPARE(frame->geometry(), resting);
     }
 
     void mouseHidesTheFocusAndLaysTheHeldCardBack() {

@@ -15,6 +15,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/TableLayout.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -379,6 +380,56 @@ private slots:
         QVERIFY(grid->horizontalHeader()->isHidden());
         QVERIFY(grid->verticalHeader()->isHidden());
         QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
+    // A screen reader reads the counts by name; the panel that takes the edits' focus
+    // carries both, and the grid's cells are read as they show.
+    void dialogReadAloud() {
+        StatsCounters record;
+        record.GamesWon = 3;
+        record.GamesLost = -2;
+        record.PlacedTally[40] = 3;
+        TFormStatistiche dialog{record};
+        const QList<std::pair<QWidget*, QString>> names{
+            {dialog.EditVinte, "Games won"},
+            {dialog.EditPerse, "Games lost"},
+            {dialog.StringGrid, "Placed"},
+            {dialog.Panel, "Games won: 3, games lost: -2"}};
+        for (const auto& [widget, name] : names) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(read);
+            QCOMPARE(read->text(QAccessible::Name), name);
+        }
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(dialog.StringGrid);
+        QVERIFY(grid->tableInterface());
+        QCOMPARE(grid->tableInterface()->rowCount(), 41);
+        QCOMPARE(grid->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), "40 placed");
+        QCOMPARE(grid->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), "3 times");
+        QCOMPARE(grid->tableInterface()->cellAt(40, 1)->text(QAccessible::Name), "-");
+    }
+
+    // Tab goes from the grid, where the dialog starts, to the panel and back, never into an
+    // edit nor from cell to cell; the arrows still walk the grid.
+    void tabReachesTheGridAndThePanel() {
+        TFormStatistiche dialog{StatsCounters()};
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), dialog.StringGrid);
+        dialog.StringGrid->setCurrentCell(0, 0);
+        QTest::keyClick(dialog.StringGrid, Qt::Key_Down);
+        QCOMPARE(dialog.StringGrid->currentRow(), 1);
+        for (QWidget* next :
+             {static_cast<QWidget*>(dialog.Panel), static_cast<QWidget*>(dialog.StringGrid),
+              static_cast<QWidget*>(dialog.Panel)}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), dialog.StringGrid);
+        QCOMPARE(dialog.StringGrid->currentRow(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
     }
 
     void editsPassTheFocusToThePanel() {

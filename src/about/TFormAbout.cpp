@@ -133,6 +133,17 @@ TFormAbout::TFormAbout(const QString& applicationTitle, QWidget* parent)
     LabelHomePage1 = addLabel<ClickLabel>(this, "LabelHomePage1", QStringLiteral("Home Page"),
                                           QRect(49, 36, 56, 13), Style::Link);
 
+    // Tab walks the links from the top down and ends on Ok, which keeps the first focus.
+    ImageLogo->setAccessibleName(QStringLiteral("Kelbo logo: Home Page"));
+    for (ClickLabel* link : {LabelHomePage1, ImageLogo, LabelHomepage2})
+        link->setAccessibleDescription(QStringLiteral("Opens the maker's home page"));
+    LabelEmail->setAccessibleDescription(QStringLiteral("Writes a mail to the maker"));
+    setTabOrder(LabelHomePage1, ImageLogo);
+    setTabOrder(ImageLogo, LabelHomepage2);
+    setTabOrder(LabelHomepage2, LabelEmail);
+    setTabOrder(LabelEmail, BtnChiudi);
+    BtnChiudi->setFocus();
+
     keepGapAfter(*LabelHomepage2, *LabelLinkSeparator);
     keepGapAfter(*LabelLinkSeparator, *LabelEmail);
 

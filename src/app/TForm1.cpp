@@ -32,6 +32,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace vo {
 
 namespace {
@@ -107,7 +109,8 @@ void TForm1::buildTable() {
         new VictoryRun(*PanelGioco, *ImgView, model_, pacing_, ImageList, BannerList, random_);
     connect(victory_, &VictoryRun::finishStarted, TimerTempo, &QTimer::stop);
     keyboard_ = new KeyboardPlay(*PanelGioco, *table_, model_, *ImgView);
-    new TableAccessibility(*PanelGioco, model_, *keyboard_);
+    auto* accessibility = new TableAccessibility(*PanelGioco, model_, *keyboard_);
+    connect(table_, &CardTable::moveRefused, accessibility, &TableAccessibility::announceRefusal);
     hint_ = new HintDisplay(*PanelGioco, model_);
 }
 

@@ -58,6 +58,15 @@ TFormStatistiche::TFormStatistiche(const StatsCounters& record, QWidget* parent)
     LabelPlaced = addLabel(QStringLiteral("Placed:"), 39, 104);
 
     Panel->installEventFilter(this);
+    // The edits are no tab stops and hand their focus to the panel: for the keyboard and a
+    // screen reader the panel stands in for them, a tab stop after the grid carrying their
+    // texts. The grid keeps the first focus, and Tab leaves it rather than walk its cells.
+    Panel->setFocusPolicy(Qt::TabFocus);
+    StringGrid->setFocus();
+    StringGrid->setTabKeyNavigation(false);
+    StringGrid->setAccessibleName(QStringLiteral("Placed"));
+    EditVinte->setAccessibleName(QStringLiteral("Games won"));
+    EditPerse->setAccessibleName(QStringLiteral("Games lost"));
     centreOnScreen(*this);
     FormCreate(record);
 }
@@ -85,6 +94,8 @@ QLineEdit* TFormStatistiche::addCountEdit(int left, int top) {
 void TFormStatistiche::FormCreate(const StatsCounters& record) {
     EditVinte->setText(QString::number(record.GamesWon));
     EditPerse->setText(QString::number(record.GamesLost));
+    Panel->setAccessibleName(
+        QStringLiteral("Games won: %1, games lost: %2").arg(EditVinte->text(), EditPerse->text()));
     StringGrid->setColumnWidth(0, PlacedColumnWidth + GridLineWidth);
     StringGrid->setColumnWidth(1, CountColumnWidth + GridLineWidth);
     for (int placed = CardCount; placed >= 0; --placed) {

@@ -2,6 +2,7 @@
 
 #include "core/GameModel.h"
 #include "core/SlidePath.h"
+#include "core/TableGeometry.h"
 #include "core/Timings.h"
 #include "platform/Pacing.h"
 #include "platform/PictureList.h"
@@ -137,7 +138,10 @@ void CardTable::ImageMouseUp(TImageZund* sprite, Qt::MouseButton, QPoint) {
 }
 
 void CardTable::releaseWhereItLies(int cardId) {
-    model_.releaseCard(cardId, model_.card(cardId).position);
+    const Point home = model_.card(cardId).home;
+    const Point drop = model_.card(cardId).position;
+    if (model_.releaseCard(cardId, drop).home == home && !IsNear(drop, home))
+        emit moveRefused(cardId);
     const PacedRun release = pacing_.tableLoop();
     SlideToHome(cardId);
     if (!release.goesOn()) return;

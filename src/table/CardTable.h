@@ -53,6 +53,8 @@ public:
 signals:
     // The player pressed the mouse on the table or on a card.
     void mouseUsed();
+    // Card `cardId` was let go away from its place, and the rules sent it back there.
+    void moveRefused(int cardId);
 
 protected:
     // A table moved to a screen of another density shows its cards from that density's set.

@@ -123,7 +123,11 @@ void KeyboardPlay::putBack() {
 void KeyboardPlay::frameFocus() {
     if (!shown_) return;
     const Point spot = cardSpotOf(model_, *focusedPlace());
-    frame_->surround(QRect(QPoint(spot.x, spot.y), CardSize));
+    QRect place(QPoint(spot.x, spot.y), CardSize);
+    // A held card lies lifted over the place: the frame takes it in too, so that its rings
+    // do not cross the card's corner.
+    if (held_ >= 0) place = place.united(place.translated(-LiftOffset, -LiftOffset));
+    frame_->surround(place);
 }
 
 void KeyboardPlay::forgetTable() {

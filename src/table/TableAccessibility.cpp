@@ -141,6 +141,8 @@ TableAccessibility::TableAccessibility(QWidget& panel, const GameModel& model,
     // A release gives the card its new home before it glides; the count follows every one.
     connect(&model_, &GameModel::progressChanged, this, &TableAccessibility::refresh);
     connect(&keyboard_, &KeyboardPlay::focusChanged, this, &TableAccessibility::followFocus);
+    connect(&model_, &GameModel::gameWon, this,
+            [this] { announce(QStringLiteral("The game is won")); });
 }
 
 TableAccessibility::~TableAccessibility() {
@@ -178,6 +180,20 @@ void TableAccessibility::refresh() {
             QAccessible::updateAccessibility(&changed);
         }
     }
+}
+
+void TableAccessibility::announceRefusal(int cardId) {
+    announce(cardName(cardId) + QStringLiteral(": not allowed there, it goes back"));
+}
+
+void TableAccessibility::announce(const QString& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent said(&panel_, text);
+    said.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&said);
+#else
+    (void)text;
+#endif
 }
 
 void TableAccessibility::followFocus() {

@@ -39,9 +39,15 @@ public:
     // The accessible object of grid place `index`.
     QAccessibleInterface* place(int index) const;
 
+    // Card `cardId` was refused where it was let go: announced where Qt can announce (6.8
+    // and later); elsewhere the names that stay as they were tell it.
+    void announceRefusal(int cardId);
+
 private:
     void refresh();
     void followFocus();
+    // Says `text` at once where Qt can announce; elsewhere the names' changes tell it.
+    void announce(const QString& text);
 
     QWidget& panel_;
     const GameModel& model_;
