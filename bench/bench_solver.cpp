@@ -10,6 +10,7 @@
 #include "core/Hint.h"
 #include "core/Position.h"
 #include "core/Solver.h"
+#include "core/WinnableDeals.h"
 
 #include <chrono>
 #include <cstdio>
@@ -93,6 +94,20 @@ int main(int argc, char** argv) {
         hintMs.size(), inPlay.size(), median(hintMs), percentile(hintMs, 0.99),
         percentile(hintMs, 1.0));
 
+    // "Winnable deals only": the search from a clock reading (milliseconds of the day) to the
+    // first winnable number, which the first card of the deal waits for.
+    constexpr int Searches = 2000;
+    constexpr std::uint32_t MillisecondsPerDay = 86'400'000;
+    std::vector<double> searchMs;
+    const std::atomic<bool> keepGoing{false};
+    for (int i = 0; i < Searches; ++i) {
+        const std::uint32_t clock = std::uint32_t(i) * (MillisecondsPerDay / Searches) + first;
+        searchMs.push_back(millisecondsOf([&] { FirstWinnableDeal(clock, keepGoing); }));
+    }
+    std::printf("winnable-only search from %d clock readings: median %.2f ms, p99 %.2f ms, "
+                "worst %.2f ms\n",
+                Searches, median(searchMs), percentile(searchMs, 0.99), percentile(searchMs, 1.0));
+
     const double p99 = percentile(solveMs, 0.99);
     const double worst = percentile(solveMs, 1.0);
     printReportRow(formatted("Solver, p99 of %d deals", count), formatted("%.1f ms", p99),
@@ -106,5 +121,10 @@ int main(int argc, char** argv) {
     printReportRow(formatted("Hint, worst of %zu tables", hintMs.size()),
                    formatted("%.0f ms", hintWorst), formatted("median %.0f ms", median(hintMs)),
                    "< 300 ms", yesNo(hintWorst < 300));
+    const double searchWorst = percentile(searchMs, 1.0);
+    printReportRow(formatted("Winnable-only search, worst of %d clock readings", Searches),
+                   formatted("%.0f ms", searchWorst),
+                   formatted("median %.1f ms; a deal's pause is 75 ms", median(searchMs)),
+                   "< 75 ms", yesNo(searchWorst < 75));
     return 0;
 }
