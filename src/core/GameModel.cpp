@@ -3,6 +3,8 @@
 #include "core/CardId.h"
 #include "core/DealLayout.h"
 
+#include <algorithm>
+
 namespace vo {
 
 Place placeAt(Point home) {
@@ -27,6 +29,17 @@ TableCards GameModel::TableSnapshot() const {
         if (isOnTable(id)) cards.push_back(card(id));
     }
     return cards;
+}
+
+std::vector<TableCard> GameModel::cardsOn(Place place) const {
+    std::vector<TableCard> resting;
+    for (const TableCard& card : TableSnapshot()) {
+        if (placeAt(card.home) == place) resting.push_back(card);
+    }
+    // The snapshot is in card-id order: among equal layers the lowest id stays below.
+    std::stable_sort(resting.begin(), resting.end(),
+                     [](const TableCard& a, const TableCard& b) { return a.layer < b.layer; });
+    return resting;
 }
 
 bool GameModel::IsCovered(int cardId) const {

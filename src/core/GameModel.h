@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace vo {
 
@@ -51,6 +52,8 @@ public:
     TableCards TableSnapshot() const;
     // Where the card rests, by its home.
     Place placeOf(int cardId) const { return placeAt(card(cardId).home); }
+    // The cards resting on `place`, from the bottom up.
+    std::vector<TableCard> cardsOn(Place place) const;
 
     // A card on a higher layer lies near the card's home.
     bool IsCovered(int cardId) const;

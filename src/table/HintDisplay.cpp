@@ -97,7 +97,7 @@ QRect HintDisplay::cardRectOn(Place place) const {
 Place HintDisplay::foundationFor(int cardId) const {
     // The slot its suit is built on; an ace takes the first free slot from the top.
     for (int slot = 0; slot < SlotCount; ++slot) {
-        const std::vector<TableCard> resting = cardsOn(model_, {Place::Kind::Foundation, slot});
+        const std::vector<TableCard> resting = model_.cardsOn({Place::Kind::Foundation, slot});
         if (!resting.empty() && sameSuit(resting.back().cardId, cardId))
             return {Place::Kind::Foundation, slot};
     }

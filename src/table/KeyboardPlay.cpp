@@ -91,7 +91,7 @@ void KeyboardPlay::moveFocus(int rowStep, int columnStep) {
 }
 
 void KeyboardPlay::pickUpOrTurn() {
-    const std::vector<TableCard> resting = cardsOn(model_, *focusedPlace());
+    const std::vector<TableCard> resting = model_.cardsOn(*focusedPlace());
     if (resting.empty()) return;
     const int top = resting.back().cardId;
     if (model_.canPickUp(top)) {

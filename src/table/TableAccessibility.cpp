@@ -166,7 +166,7 @@ bool TableAccessibility::placeSelected(int index) const {
 void TableAccessibility::refresh() {
     for (int index = 0; index < PlaceCount; ++index) {
         const Place where = placeInGrid(index / GridColumns, index % GridColumns);
-        const std::vector<TableCard> resting = cardsOn(model_, where);
+        const std::vector<TableCard> resting = model_.cardsOn(where);
         QString name = nameOfPlace(model_, where, resting);
         QString description = beneathText(resting);
         if (name != names_[size_t(index)]) {

@@ -22,16 +22,6 @@ int gridIndexOf(Place place) {
     return place.index / PileColumns * GridColumns + place.index % PileColumns + 1;
 }
 
-std::vector<TableCard> cardsOn(const GameModel& model, Place place) {
-    std::vector<TableCard> resting;
-    for (const TableCard& card : model.TableSnapshot()) {
-        if (placeAt(card.home) == place) resting.push_back(card);
-    }
-    // The snapshot is in card-id order: among equal layers the lowest id stays below.
-    std::stable_sort(resting.begin(), resting.end(),
-                     [](const TableCard& a, const TableCard& b) { return a.layer < b.layer; });
-    return resting;
-}
 
 Point spotOf(Place place) {
     if (place.kind == Place::Kind::Foundation) return AceSlots[size_t(place.index)];
@@ -39,7 +29,7 @@ Point spotOf(Place place) {
 }
 
 Point cardSpotOf(const GameModel& model, Place place) {
-    const std::vector<TableCard> resting = cardsOn(model, place);
+    const std::vector<TableCard> resting = model.cardsOn(place);
     return resting.empty() ? spotOf(place) : resting.back().home;
 }
 

@@ -20,9 +20,6 @@ Place placeInGrid(int row, int column);
 // The grid index (row * GridColumns + column) of a foundation slot or a pile.
 int gridIndexOf(Place place);
 
-// The cards resting on `place`, from the bottom up.
-std::vector<TableCard> cardsOn(const GameModel& model, Place place);
-
 // The position of the empty place: its foundation slot or its pile.
 Point spotOf(Place place);
 
