@@ -27,6 +27,8 @@ echo "== installation"
 # launcher and desktop entry, the icon in every size and as a scalable drawing, the AppStream
 # metadata, the manual page and the package's documents; the desktop's files must validate.
 prefix=$(mktemp -d)
+# Readable by all, as an installation is: the menu test launches it as another user too.
+chmod 755 "$prefix"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install build/test --prefix "$prefix"
 for file in bin/veltano-ombrizo share/veltano-ombrizo/veltanoombrizo.hlp \
