@@ -54,7 +54,7 @@ private slots:
             QVERIFY(!form.isVisible());
         }
         // Each window loaded the file the one before it saved.
-        Statistics saved(QFile::encodeName(startDir.path()));
+        Statistics saved{StartFolder(QFile::encodeName(startDir.path()))};
         QCOMPARE(saved.LoadStats(), QString());
         QCOMPARE(saved.StatsRecord.GamesWon, Games);
         QCOMPARE(saved.StatsRecord.PlacedTally[40], Games);
