@@ -19,6 +19,15 @@ Q_DECLARE_METATYPE(Verdict)
 
 namespace {
 
+// Random positions set against the plain search. Under the sanitizers that search runs many
+// times slower: their build draws a tenth of them, enough to meet a memory fault, and the
+// plain build makes the full comparison.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int RandomRounds = 300;
+#else
+constexpr int RandomRounds = 3000;
+#endif
+
 using Cards = std::array<int, CardCount>;
 
 // The plain search the solver is checked against: every legal move of the game, turning
@@ -361,7 +370,7 @@ void SolverTest::agreesWithBruteForceOnSmallPositions() {
     Random random;
     random.seed(2718);
     int winnable = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < RandomRounds; ++round) {
         const Position position = smallPosition(random);
         const Solution solution = Solve(position);
         const bool expected = BruteForce(position).winnable();
@@ -372,8 +381,8 @@ void SolverTest::agreesWithBruteForceOnSmallPositions() {
         }
     }
     // Both answers turn up often enough for the comparison to mean something.
-    QVERIFY(winnable > 300);
-    QVERIFY(winnable < 2700);
+    QVERIFY(winnable > RandomRounds / 10);
+    QVERIFY(winnable < RandomRounds * 9 / 10);
 }
 
 void SolverTest::fixedDeals_data() {
@@ -486,7 +495,7 @@ void SolverTest::hintFindsTheWinningMoveOnAnOpenTable() {
     Random random;
     random.seed(31415);
     int checked = 0;
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < RandomRounds * 2 / 15; ++round) {
         Position position = smallPosition(random);
         for (Pile& pile : position.piles) pile.faceDown = 0;
         if (!BruteForce(position).winnable()) continue;
@@ -495,7 +504,7 @@ void SolverTest::hintFindsTheWinningMoveOnAnOpenTable() {
         QVERIFY(BruteForce(replay(position, {hint.move})).winnable());
         ++checked;
     }
-    QVERIFY(checked > 50);
+    QVERIFY(checked > RandomRounds / 60);
 }
 
 QTEST_APPLESS_MAIN(SolverTest)
