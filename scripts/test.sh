@@ -56,7 +56,7 @@ echo "== menu start"
 timeout 120 tests/e2e/menu-start.sh "$prefix"
 
 echo "== Wayland"
-timeout 60 tests/e2e/wayland-start.sh "$prefix/bin/veltano-ombrizo"
+timeout 60 tests/e2e/wayland.sh "$prefix/bin/veltano-ombrizo"
 
 echo "== package"
 # A plain `cpack` of the ordinary build, configured for /usr/local, still makes a package that

@@ -1,7 +1,8 @@
 // Our layer over Qt and the plain services beside it: the desktop opener, the colour key, the
-// clock, the random source, the pump and its real sleep, and the picture lists with their
-// densities.
+// clock, the random source, the pump and its real sleep, the picture lists with their
+// densities, and the last action before Qt ends a program whose window system went away.
 
+#include "platform/AbruptExit.h"
 #include "platform/ColorKey.h"
 #include "platform/DesktopOpener.h"
 #include "platform/PictureList.h"
@@ -14,7 +15,10 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 using namespace vo;
 
@@ -215,6 +219,58 @@ private slots:
         QVERIFY(pinkishPixels(withColorKey(dense.scaled(keyed.size(), Qt::IgnoreAspectRatio,
                                                         Qt::SmoothTransformation))) > 0);
         QCOMPARE(qAlpha(keyed.pixel(0, 0)), 0);
+    }
+
+    // Qt's Wayland client warns and then ends the program with _exit(), from whichever thread
+    // notices first: the warning runs the action, once and on the GUI thread, and a warning
+    // from another thread returns to Qt only after the action has run.
+    void theWaylandEndRunsTheActionFirst_data() {
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("fromEventThread");
+        QTest::addColumn<bool>("runs");
+        const QString broke = "The Wayland connection broke. Did the Wayland compositor die?";
+        const QString fatal = "The Wayland connection experienced a fatal error: Protocol error";
+        QTest::newRow("broken, GUI thread") << broke << false << true;
+        QTest::newRow("broken, event thread") << broke << true << true;
+        QTest::newRow("fatal error, event thread") << fatal << true << true;
+        QTest::newRow("any other warning") << "The Wayland connection is slow" << true << false;
+    }
+
+    void theWaylandEndRunsTheActionFirst() {
+        QFETCH(QString, warning);
+        QFETCH(bool, fromEventThread);
+        QFETCH(bool, runs);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        std::atomic<int> runCount{0};
+        std::atomic<QThread*> ranOn{nullptr};
+        const AbruptExit windowSystemGone([&] {
+            ranOn = QThread::currentThread();
+            ++runCount;
+        });
+        std::atomic<bool> returned{false};
+        std::atomic<bool> ranBeforeReturn{false};
+        const auto warn = [&] {
+            qWarning("%s", qPrintable(warning));
+            ranBeforeReturn = runCount > 0;
+            returned = true;
+        };
+        std::unique_ptr<QThread> eventThread;
+        if (fromEventThread) {
+            eventThread.reset(QThread::create(warn));
+            eventThread->start();
+        } else {
+            warn();
+        }
+        QTRY_VERIFY(returned);
+        QCOMPARE(ranBeforeReturn.load(), runs);
+        if (eventThread) QVERIFY(eventThread->wait(5000));
+        QCoreApplication::processEvents();
+        QCOMPARE(runCount.load(), runs ? 1 : 0);
+        if (runs) QCOMPARE(ranOn.load(), QThread::currentThread());
+        // The GUI thread noticing too, as it does, runs nothing more.
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        qWarning("%s", qPrintable(warning));
+        QCOMPARE(runCount.load(), runs ? 1 : 0);
     }
 
     void theRealSleepNeverSleepsShort_data() {

@@ -67,7 +67,7 @@ int runGame(int argc, char** argv) {
     EndingSignals endingSignals;
     TForm1 form(startDir, commandLine.firstDeal);
     endingSignals.attach(form);
-    // Qt ends the program with exit() when the X server goes away.
+    // Qt ends the program at once when the X server or the Wayland compositor goes away.
     const AbruptExit windowSystemGone([&form] { saveWithoutWindow(form); });
     form.show();
     return QApplication::exec();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts the game on Qt's Wayland platform under weston's headless compositor and checks
-# that it runs natively there (Qt's Wayland client library loaded) and stays up.
+# that it runs natively there (Qt's Wayland client library loaded) and stays up; then ends
+# the compositor and checks that the game saved its statistics before Qt ended it, as a
+# close does.
 #
-#   wayland-start.sh PROGRAM
+#   wayland.sh PROGRAM
 set -euo pipefail
 
 program=$(readlink -f "$1")
@@ -19,7 +21,7 @@ trap cleanup EXIT
 trap "exit 1" TERM INT
 
 fail() {
-    echo "wayland-start: $*" >&2
+    echo "wayland: $*" >&2
     [ -f "$work/weston.log" ] && sed 's/^/weston: /' "$work/weston.log" >&2
     exit 1
 }
@@ -37,7 +39,8 @@ done
 [ -S "$XDG_RUNTIME_DIR/wayland-vo" ] || fail "weston made no socket within 10 s"
 
 # No fallback: on the Wayland platform Qt ends at once when it cannot reach the compositor.
-(cd "$work" && WAYLAND_DISPLAY=wayland-vo QT_QPA_PLATFORM=wayland exec "$program") &
+mkdir "$work/game"
+(cd "$work/game" && WAYLAND_DISPLAY=wayland-vo QT_QPA_PLATFORM=wayland exec "$program") &
 game_pid=$!
 for _ in $(seq 30); do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended on Wayland within 3 s"
@@ -45,4 +48,18 @@ for _ in $(seq 30); do
 done
 grep -q libQt6WaylandClient "/proc/$game_pid/maps" ||
     fail "the game runs without Qt's Wayland client"
-echo "wayland-start: passed"
+[ -e "$work/game/statistiche.dat" ] && fail "the game saved its statistics while running"
+
+# The compositor goes away: Qt ends the game with _exit(), after the game has saved.
+kill "$weston_pid"
+wait "$weston_pid" 2>/dev/null || true
+weston_pid=''
+for _ in $(seq 150); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game outlived its compositor by 15 s"
+game_pid=''
+cmp -s "$work/game/statistiche.dat" <(head -c 172 /dev/zero) ||
+    fail "the game did not save its statistics when the compositor went away"
+echo "wayland: passed"
