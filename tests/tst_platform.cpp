@@ -5,6 +5,7 @@
 #include "platform/AbruptExit.h"
 #include "platform/ColorKey.h"
 #include "platform/DesktopOpener.h"
+#include "platform/Forms.h"
 #include "platform/PictureList.h"
 #include "platform/Pump.h"
 #include "core/Clock.h"
@@ -13,6 +14,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -271,6 +274,17 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         qWarning("%s", qPrintable(warning));
         QCOMPARE(runCount.load(), runs ? 1 : 0);
+    }
+
+    // The windows' font names only an installed face where one is: a missing face named first
+    // costs a search for its substitutes at the font's first use, before the window shows.
+    void theFormFontNamesAnInstalledFace() {
+        if (!QFontDatabase::hasFamily("DejaVu Sans")) QSKIP("DejaVu Sans is not installed here");
+        const QFont font = formFont();
+        QCOMPARE(font.pixelSize(), 11);
+        QCOMPARE(font.families().size(), 1);
+        QVERIFY(QFontDatabase::hasFamily(font.families().first()));
+        QCOMPARE(QFontInfo(font).family(), font.families().first());
     }
 
     void theRealSleepNeverSleepsShort_data() {

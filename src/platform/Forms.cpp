@@ -1,5 +1,6 @@
 #include "platform/Forms.h"
 
+#include <QFontDatabase>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
@@ -7,7 +8,17 @@
 namespace vo {
 
 QFont formFont() {
-    QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    // Only an installed face is named where there is one: for a missing face, fontconfig
+    // searches its substitutes at the font's first use, which took as much work as all the
+    // rest the window does at start-up beyond a bare Qt window.
+    static const QStringList families = [] {
+        const QStringList preferred{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")};
+        for (const QString& family : preferred) {
+            if (QFontDatabase::hasFamily(family)) return QStringList{family};
+        }
+        return preferred;
+    }();
+    QFont font(families);
     font.setPixelSize(11);
     return font;
 }

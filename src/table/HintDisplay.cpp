@@ -29,19 +29,10 @@ std::optional<QRect> outlineOf(const FocusFrame* frame) {
 
 HintDisplay::HintDisplay(QWidget& panel, const GameModel& model)
     : QObject(&panel),
+      panel_(panel),
       model_(model),
       cardFrame_(new FocusFrame(&panel)),
-      targetFrame_(new FocusFrame(&panel)),
-      message_(new QLabel(NoMovesText, &panel)) {
-    message_->setObjectName(QStringLiteral("HintMessage"));
-    message_->setStyleSheet(QStringLiteral(
-        "QLabel { background: black; color: yellow; border: 2px solid yellow; padding: 6px; }"));
-    message_->adjustSize();
-    QRect box = message_->rect();
-    box.moveCenter(pilesCentre());
-    message_->move(box.topLeft());
-    message_->hide();
-
+      targetFrame_(new FocusFrame(&panel)) {
     timer_.setSingleShot(true);
     timer_.setInterval(ShownMs);
     connect(&timer_, &QTimer::timeout, this, &HintDisplay::clear);
@@ -54,8 +45,7 @@ void HintDisplay::show(const Hint& hint) {
     clear();
     switch (hint.kind) {
         case Hint::Kind::NoMoves:
-            message_->show();
-            message_->raise();
+            showMessage();
             break;
         case Hint::Kind::Turn:
             cardFrame_->surround(cardRectOn({Place::Kind::Pile, hint.pile}));
@@ -80,14 +70,33 @@ void HintDisplay::clear() {
     timer_.stop();
     cardFrame_->hide();
     targetFrame_->hide();
-    message_->hide();
+    if (message_) message_->hide();
 }
 
 std::optional<QRect> HintDisplay::cardOutline() const { return outlineOf(cardFrame_); }
 
 std::optional<QRect> HintDisplay::targetOutline() const { return outlineOf(targetFrame_); }
 
-QString HintDisplay::message() const { return message_->isHidden() ? QString() : message_->text(); }
+QString HintDisplay::message() const {
+    return message_ && !message_->isHidden() ? message_->text() : QString();
+}
+
+void HintDisplay::showMessage() {
+    // Made when first needed: laying out its text at start-up would delay the window.
+    if (!message_) {
+        message_ = new QLabel(NoMovesText, &panel_);
+        message_->setObjectName(QStringLiteral("HintMessage"));
+        message_->setStyleSheet(
+            QStringLiteral("QLabel { background: black; color: yellow; border: 2px solid yellow; "
+                           "padding: 6px; }"));
+        message_->adjustSize();
+        QRect box = message_->rect();
+        box.moveCenter(pilesCentre());
+        message_->move(box.topLeft());
+    }
+    message_->show();
+    message_->raise();
+}
 
 QRect HintDisplay::cardRectOn(Place place) const {
     const Point spot = cardSpotOf(model_, place);

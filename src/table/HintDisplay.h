@@ -42,11 +42,13 @@ private:
     QRect cardRectOn(Place place) const;
     // The foundation slot a card going to its foundation lands on.
     Place foundationFor(int cardId) const;
+    void showMessage();
 
+    QWidget& panel_;
     const GameModel& model_;
     FocusFrame* cardFrame_;
     FocusFrame* targetFrame_;
-    QLabel* message_;
+    QLabel* message_ = nullptr;  // made at the first "No moves left"
     QTimer timer_;
 };
 
