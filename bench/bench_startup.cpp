@@ -3,12 +3,13 @@
 // X server maps the program's top-level window; the program then runs on for a settling
 // second, so that its peak resident memory covers the whole start-up, and is ended with
 // SIGTERM. The two programs take turns, one uncounted launch each first, and each launch of the
-// game is set against the bare window's launch after it: the median of those ratios follows
-// the machine's load less than the ratio of the medians. The CPU time the program's threads
+// game is set against the bare window's launch beside it, the two in turn going first: the
+// median of those ratios follows the machine's load less than the ratio of the medians. The CPU time the program's threads
 // have used when the window maps tells where start-up work grows, whatever the load. All of
 // it once at 1x and once on a 2x screen (QT_SCALE_FACTOR=2).
 //
-//   bench_startup [launches of each program, default 15]
+//   bench_startup [launches of each program, default 31: fewer leave the median ratio at the
+//   mercy of a busy machine]
 
 #include "Median.h"
 #include "ReportRow.h"
@@ -139,7 +140,7 @@ void printSpread(const char* name, const Launches& l) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int count = argc > 1 ? std::atoi(argv[1]) : 15;
+    const int count = argc > 1 ? std::atoi(argv[1]) : 31;
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
         std::fprintf(stderr, "no X server at DISPLAY=%s\n", std::getenv("DISPLAY"));
@@ -170,8 +171,15 @@ int main(int argc, char** argv) {
         Launches bare;
         std::vector<double> pairedRatios;
         for (int i = 0; i < count; ++i) {
-            const Launch ofGame = launch(x, VO_GAME_PROGRAM, screen.scale);
-            const Launch ofBare = launch(x, VO_BARE_WINDOW_PROGRAM, screen.scale);
+            Launch ofGame;
+            Launch ofBare;
+            if (i % 2 == 0) {
+                ofGame = launch(x, VO_GAME_PROGRAM, screen.scale);
+                ofBare = launch(x, VO_BARE_WINDOW_PROGRAM, screen.scale);
+            } else {
+                ofBare = launch(x, VO_BARE_WINDOW_PROGRAM, screen.scale);
+                ofGame = launch(x, VO_GAME_PROGRAM, screen.scale);
+            }
             record(game, ofGame);
             record(bare, ofBare);
             pairedRatios.push_back(ofGame.mappedMs / ofBare.mappedMs);

@@ -3,12 +3,15 @@
 # by dpkg-shlibdeps.
 
 # What every Debian package carries beside the game: the copyright file and the changelog,
-# compressed as Debian keeps them (no name or time stamp in the gzip header).
+# compressed as Debian keeps them (no name or time stamp in the gzip header). Both take the
+# maker's addresses from above.
 set(VO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/veltano-ombrizo)
-install(FILES packaging/copyright DESTINATION ${VO_DOC_DIR})
+configure_file(packaging/copyright.in copyright @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${VO_DOC_DIR})
+configure_file(packaging/changelog.in changelog @ONLY)
 add_custom_command(OUTPUT changelog.Debian.gz
-    COMMAND gzip -9nc ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog > changelog.Debian.gz
-    DEPENDS packaging/changelog
+    COMMAND gzip -9nc ${CMAKE_CURRENT_BINARY_DIR}/changelog > changelog.Debian.gz
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog
     COMMENT "Compressing the package's changelog")
 add_custom_target(package-changelog ALL DEPENDS changelog.Debian.gz)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz DESTINATION ${VO_DOC_DIR})

@@ -306,10 +306,12 @@ private slots:
     }
 
     void applicationIcon() {
-        const QIcon icon = ::applicationIcon();
-        for (int size : {16, 32, 48}) {
-            QVERIFY(icon.availableSizes().contains(QSize(size, size)));
-        }
+        ApplicationIconLoad load;
+        const QIcon icon = load.take();
+        QCOMPARE(icon.availableSizes(),
+                 QList<QSize>({QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)}));
+        QCOMPARE(icon.pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32),
+                 QImage(iconPath(48)).convertToFormat(QImage::Format_ARGB32));
     }
 };
 

@@ -27,6 +27,7 @@ private slots:
         GameFixture game;
         TForm1& form = game.form();
         QCOMPARE(form.windowTitle(), QStringLiteral("Veltano Ombrizo"));
+        QCOMPARE(form.windowIcon().availableSizes().size(), 4);
         QCOMPARE(game.form().ApplicationTitle, QStringLiteral("Veltano Ombrizo"));
         // The client area below the menu: the table and the status bar.
         QCOMPARE(form.PanelGioco->geometry(), QRect(0, form.menuBar()->height(), 598, 544));

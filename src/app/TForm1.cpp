@@ -57,7 +57,6 @@ TForm1::TForm1(const StartFolder& startDir, std::optional<std::uint32_t> firstDe
       currentDeal_(firstDeal),
       pendingDeal_(firstDeal) {
     setWindowTitle(QStringLiteral("Veltano Ombrizo"));
-    setWindowIcon(applicationIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -71,6 +70,7 @@ TForm1::TForm1(const StartFolder& startDir, std::optional<std::uint32_t> firstDe
     adjustSize();
     setFixedSize(size());
     centreOnScreen(*this);
+    setWindowIcon(iconLoad_.take());
 
     FormCreate();
 }

@@ -2,6 +2,7 @@
 
 #include "core/GameModel.h"
 #include "core/Random.h"
+#include "look/Artwork.h"
 #include "platform/Pacing.h"
 #include "platform/PictureList.h"
 #include "stats/StatsMenu.h"
@@ -135,6 +136,7 @@ private:
     // the close or another deal took the table meanwhile.
     bool seedWithWinnableDeal();
 
+    ApplicationIconLoad iconLoad_;  // decoded while the rest of the window is built
     GameModel model_;
     Pacing pacing_;
     Statistics statistics_;

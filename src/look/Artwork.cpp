@@ -1,5 +1,7 @@
 #include "look/Artwork.h"
 
+#include <QPixmap>
+
 namespace vo {
 
 QStringList cardPicturePaths() {
@@ -14,14 +16,27 @@ QStringList bannerPicturePaths() {
     return {QStringLiteral(":/banners/banner0.png"), QStringLiteral(":/banners/banner1.png")};
 }
 
-QIcon applicationIcon() {
-    // Every size added is decoded at once, and the window sends them all to the window system
-    // before it is first shown: the larger ones, which a title bar and a task bar do not use,
-    // would take most of the start-up's work. They come with the desktop entry's icons.
-    QIcon icon;
+namespace {
+
+// Every size here goes to the window system when the window is first shown: the larger ones,
+// which a title bar and a task bar do not use, would take most of the start-up's work. They
+// come with the desktop entry's icons.
+std::vector<QImage> decodeIconPictures() {
+    std::vector<QImage> pictures;
     for (int size : {16, 24, 32, 48}) {
-        icon.addFile(QStringLiteral(":/icons/veltano-ombrizo-%1.png").arg(size), QSize(size, size));
+        pictures.emplace_back(QStringLiteral(":/icons/veltano-ombrizo-%1.png").arg(size));
     }
+    return pictures;
+}
+
+}  // namespace
+
+ApplicationIconLoad::ApplicationIconLoad()
+    : pictures_(std::async(std::launch::async, decodeIconPictures)) {}
+
+QIcon ApplicationIconLoad::take() {
+    QIcon icon;
+    for (const QImage& picture : pictures_.get()) icon.addPixmap(QPixmap::fromImage(picture));
     return icon;
 }
 

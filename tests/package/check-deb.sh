@@ -53,6 +53,12 @@ zcat "$work/root/usr/share/doc/veltano-ombrizo/changelog.Debian.gz" >"$work/chan
 version=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
 [ "$version" = "$(field Version)" ] ||
     fail "the package's version $(field Version) is not the changelog's $version"
+# The copyright file and the changelog name the maker as the package does.
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Maintainer)" = "$(field Maintainer)" ] ||
+    fail "the changelog's maker is not the package's $(field Maintainer)"
+grep -qxF "Upstream-Contact: $(field Maintainer)" \
+    "$work/root/usr/share/doc/veltano-ombrizo/copyright" ||
+    fail "the copyright file's contact is not the package's $(field Maintainer)"
 grep -q "<release version=\"${version%-*}\"" \
     "$work/root/usr/share/metainfo/org.example.kelbo.veltano_ombrizo.metainfo.xml" ||
     fail "the metadata names no release ${version%-*}"
