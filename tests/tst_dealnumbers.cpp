@@ -8,6 +8,7 @@
 #include "core/SeenTable.h"
 #include "core/Solver.h"
 #include "look/TableLook.h"
+#include "platform/Shapes.h"
 #include "storage/GameSettings.h"
 #include "storage/StatsRecord.h"
 #include "support/FileFixtures.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -264,6 +266,12 @@ private slots:
         QCOMPARE(shown.message(), QStringLiteral("No moves left"));
         QVERIFY(!shown.cardOutline());
         QVERIFY(shown.timer().isActive());
+        // Made at its first showing, it lies on the table over the cards.
+        QWidget* table = game.form().PanelGioco;
+        const auto* label = table->findChild<QLabel*>(QStringLiteral("HintMessage"));
+        QVERIFY(label && label->isVisible());
+        QVERIFY(table->rect().contains(label->geometry()));
+        QCOMPARE(table->children().last(), label);
         // A new deal takes it away at once.
         QTest::keyClick(&game.form(), Qt::Key_F2);
         QCOMPARE(shown.message(), QString());
