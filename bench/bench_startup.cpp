@@ -4,9 +4,9 @@
 // second, so that its peak resident memory covers the whole start-up, and is ended with
 // SIGTERM. The two programs take turns, one uncounted launch each first, and each launch of the
 // game is set against the bare window's launch beside it, the two in turn going first: the
-// median of those ratios follows the machine's load less than the ratio of the medians. The CPU time the program's threads
-// have used when the window maps tells where start-up work grows, whatever the load. All of
-// it once at 1x and once on a 2x screen (QT_SCALE_FACTOR=2).
+// median of those ratios follows the machine's load less than the ratio of the medians. The
+// CPU time the program's threads have used when the window maps tells where start-up work
+// grows, whatever the load. All of it once at 1x and once on a 2x screen (QT_SCALE_FACTOR=2).
 //
 //   bench_startup [launches of each program, default 31: fewer leave the median ratio at the
 //   mercy of a busy machine]

@@ -22,7 +22,6 @@ int gridIndexOf(Place place) {
     return place.index / PileColumns * GridColumns + place.index % PileColumns + 1;
 }
 
-
 Point spotOf(Place place) {
     if (place.kind == Place::Kind::Foundation) return AceSlots[size_t(place.index)];
     return PileSlots[size_t(place.index / PileColumns)][size_t(place.index % PileColumns)];
