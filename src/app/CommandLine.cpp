@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace vo {
@@ -52,7 +54,8 @@ const QtOption* findQtOption(const QString& name) {
 QString versionText() { return ProgramName + QLatin1Char(' ') + QStringLiteral(VO_VERSION "\n"); }
 
 QString helpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CommandLine",
                "Usage: %1 [OPTION]\n"
                "A patience card game with a 40-card Italian-suited deck.\n"
                "\n"
@@ -79,7 +82,7 @@ CommandLine printing(CommandLine::Action action, const QString& text) {
 
 CommandLine failure(const QString& message) {
     return printing(CommandLine::Action::Fail,
-                    QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(ProgramName, message));
+                    QCoreApplication::translate("CommandLine", "%1: %2\nTry '%1 --help'.\n").arg(ProgramName, message));
 }
 
 }  // namespace
@@ -106,7 +109,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             return printing(CommandLine::Action::PrintVersion, versionText());
         }
         if (!argument.startsWith(QLatin1Char('-'))) {
-            return failure(QStringLiteral("unexpected argument '%1'").arg(argument));
+            return failure(QCoreApplication::translate("CommandLine", "unexpected argument '%1'").arg(argument));
         }
         if (argument == QLatin1StringView("--json")) {
             result.json = true;
@@ -120,12 +123,12 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             } else if (++i < arguments.size()) {
                 value = arguments[i];
             } else {
-                return failure(QStringLiteral("option '%1' needs a value").arg(argument));
+                return failure(QCoreApplication::translate("CommandLine", "option '%1' needs a value").arg(argument));
             }
             const std::optional<std::uint32_t> number = parseDealNumber(value);
             if (!number) {
                 return failure(
-                    QStringLiteral("'%1' is not a deal number (0 to 4294967295)").arg(value));
+                    QCoreApplication::translate("CommandLine", "'%1' is not a deal number (0 to 4294967295)").arg(value));
             }
             if (ours == QLatin1StringView("--deal")) {
                 result.firstDeal = number;
@@ -140,13 +143,13 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         const QString key = equals < 0 ? name : name.left(equals);
         const QtOption* option = findQtOption(key);
         if (option == nullptr || (equals >= 0 && !option->valueAfterEquals)) {
-            return failure(QStringLiteral("unknown option '%1'").arg(argument));
+            return failure(QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument));
         }
         if (equals < 0 && option->takesValue && ++i == arguments.size()) {
-            return failure(QStringLiteral("option '%1' needs a value").arg(argument));
+            return failure(QCoreApplication::translate("CommandLine", "option '%1' needs a value").arg(argument));
         }
     }
-    if (result.json && !solve) return failure(QStringLiteral("option '--json' needs --solve"));
+    if (result.json && !solve) return failure(QCoreApplication::translate("CommandLine", "option '--json' needs --solve"));
     if (solve) result.action = CommandLine::Action::Solve;
     return result;
 }

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/SolveReport.h"
 #include "app/TForm1.h"
+#include "app/Translations.h"
 #include "platform/AbruptExit.h"
 #include "platform/EndingSignals.h"
 #include "storage/StartDir.h"
@@ -23,6 +24,25 @@ void print(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+// Prints what `commandLine` asks for and returns the exit status; Start prints nothing.
+int printAndExit(const CommandLine& commandLine) {
+    switch (commandLine.action) {
+        case CommandLine::Action::PrintVersion:
+        case CommandLine::Action::PrintHelp:
+            print(stdout, commandLine.text);
+            return 0;
+        case CommandLine::Action::Solve:
+            print(stdout, solveReport(commandLine.solveDeal, commandLine.json));
+            return 0;
+        case CommandLine::Action::Fail:
+            print(stderr, commandLine.text);
+            return 2;
+        case CommandLine::Action::Start:
+            break;
+    }
+    return 0;
+}
+
 // What a close keeps when the window system is gone: the game in play, counted as abandoned,
 // and the saved statistics. No box can report a failed save any more.
 void saveWithoutWindow(TForm1& form) {
@@ -40,26 +60,20 @@ int runGame(int argc, char** argv) {
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine commandLine = parseCommandLine(arguments);
-    switch (commandLine.action) {
-        case CommandLine::Action::PrintVersion:
-        case CommandLine::Action::PrintHelp:
-            print(stdout, commandLine.text);
-            return 0;
-        case CommandLine::Action::Solve:
-            print(stdout, solveReport(commandLine.solveDeal, commandLine.json));
-            return 0;
-        case CommandLine::Action::Fail:
-            print(stderr, commandLine.text);
-            return 2;
-        case CommandLine::Action::Start:
-            break;
-    }
-
     // Qt's own options are accepted but change nothing: Qt sees the program's name alone.
     int qtArgc = 1;
     std::array<char*, 2> qtArgv{argv[0], nullptr};
+    const CommandLine commandLine = parseCommandLine(arguments);
+    if (commandLine.action != CommandLine::Action::Start) {
+        // Texts are translated only once an application holds the translations: the command
+        // line is read again under them. Printing needs no display.
+        const QCoreApplication application(qtArgc, qtArgv.data());
+        const Translations translations;
+        return printAndExit(parseCommandLine(arguments));
+    }
+
     QApplication application(qtArgc, qtArgv.data());
+    const Translations translations;
     // Names the desktop entry, so that the desktop shows the game's icon for its windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("veltano-ombrizo"));
     // A logout or `kill` closes the game from the first instant the window system is up,

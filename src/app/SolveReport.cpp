@@ -1,30 +1,21 @@
 #include "app/SolveReport.h"
 
+#include "core/CardNames.h"
 #include "core/Position.h"
 #include "core/Solver.h"
 
+#include <QCoreApplication>
 #include <QStringList>
-
-#include <array>
 
 namespace vo {
 
 namespace {
 
-QString cardName(int card) {
-    static const std::array<const char*, RanksPerSuit> ranks{"ace", "2", "3",    "4",      "5",
-                                                             "6",   "7", "jack", "knight", "king"};
-    static const std::array<const char*, SlotCount> suits{"coins", "swords", "cups", "batons"};
-    return QStringLiteral("%1 of %2")
-        .arg(QLatin1StringView(ranks[static_cast<size_t>(rankOf(card))]),
-             QLatin1StringView(suits[static_cast<size_t>(suitOf(card))]));
-}
-
 // Piles are counted from 1 in words, from 0 in JSON.
 QString pileWords(const Pile& pile) {
     QStringList cards;
     for (size_t i = 0; i < pile.cards.size(); ++i) {
-        const QString name = cardName(pile.cards[i]);
+        const QString name = cardNameInDigits(pile.cards[i]);
         cards.append(static_cast<int>(i) < pile.faceDown
                          ? QLatin1Char('[') + name + QLatin1Char(']')
                          : name);
@@ -33,14 +24,15 @@ QString pileWords(const Pile& pile) {
 }
 
 QString moveWords(const Move& move) {
-    if (move.to == ToFoundation) return cardName(move.card) + QStringLiteral(" to its foundation");
-    return QStringLiteral("%1 onto the %2 (pile %3)")
-        .arg(cardName(move.card), cardName(move.card + 1))
+    if (move.to == ToFoundation)
+        return QCoreApplication::translate("SolveReport", "%1 to its foundation").arg(cardNameInDigits(move.card));
+    return QCoreApplication::translate("SolveReport", "%1 onto the %2 (pile %3)")
+        .arg(cardNameInDigits(move.card), cardNameInDigits(move.card + 1))
         .arg(move.to + 1);
 }
 
 QString words(std::uint32_t number, const Position& deal, const Solution& solution) {
-    QString text = QStringLiteral(
+    QString text = QCoreApplication::translate("SolveReport", 
                        "Deal %1\n"
                        "Piles from bottom to top, row by row from the top, left to right; "
                        "face-down cards in brackets:\n")
@@ -50,17 +42,17 @@ QString words(std::uint32_t number, const Position& deal, const Solution& soluti
     }
     switch (solution.verdict) {
         case Verdict::Winnable:
-            text += QStringLiteral("Winnable in %1 moves, turning every card uncovered:\n")
+            text += QCoreApplication::translate("SolveReport", "Winnable in %1 moves, turning every card uncovered:\n")
                         .arg(solution.moves.size());
             for (size_t m = 0; m < solution.moves.size(); ++m) {
                 text += QStringLiteral("%1. %2\n").arg(m + 1, 3).arg(moveWords(solution.moves[m]));
             }
             break;
         case Verdict::NotWinnable:
-            text += QStringLiteral("Not winnable.\n");
+            text += QCoreApplication::translate("SolveReport", "Not winnable.\n");
             break;
         case Verdict::Unknown:
-            text += QStringLiteral("Undecided: the search gave up after %1 positions.\n")
+            text += QCoreApplication::translate("SolveReport", "Undecided: the search gave up after %1 positions.\n")
                         .arg(solution.positions);
             break;
     }

@@ -4,6 +4,8 @@
 #include "storage/Statistics.h"
 #include "stats/TFormStatistiche.h"
 
+#include <QCoreApplication>
+
 namespace vo {
 
 StatsMenu::StatsMenu(Statistics& statistics, QWidget& owner)
@@ -16,7 +18,7 @@ void StatsMenu::ShowStatistics() {
 }
 
 void StatsMenu::ResetStats() {
-    if (askConfirmation(QStringLiteral("Reset statistics?"))) statistics_.ResetStats();
+    if (askConfirmation(QCoreApplication::translate("StatsMenu", "Reset statistics?"))) statistics_.ResetStats();
 }
 
 }  // namespace vo

@@ -94,7 +94,7 @@ int openRegularFile(int folder, int flags, struct stat& info) {
 bool isOutOfSpace(int error) { return error == ENOSPC || error == EDQUOT; }
 
 // Writes all of `bytes` at the start of the file and flushes them to the disk; the message
-// of a failure (DiskFull for a short write), or an empty text. `outOfSpace` tells whether the
+// of a failure ("Disk full" for a short write), or an empty text. `outOfSpace` tells whether the
 // failure was for want of room on the disk.
 QString writeAtStart(int fd, const StatsBytes& bytes, bool& outOfSpace) {
     outOfSpace = false;
@@ -109,7 +109,7 @@ QString writeAtStart(int fd, const StatsBytes& bytes, bool& outOfSpace) {
         // The rest, asked for again, tells why the write fell short.
         outOfSpace = ::pwrite(fd, bytes.data() + put, size_t(StatsFileSize - put), put) < 0 &&
                      isOutOfSpace(errno);
-        return DiskFull;
+        return diskFullText();
     }
     if (::fsync(fd) != 0) {
         outOfSpace = isOutOfSpace(errno);
@@ -213,7 +213,7 @@ QString readStatsFile(const StartFolder& folder, StatsCounters& record) {
         message = ioErrorText(errno);
     } else {
         record = decodeStats(bytes);
-        if (got < StatsFileSize) message = ReadBeyondEndOfFile;
+        if (got < StatsFileSize) message = readBeyondEndOfFileText();
     }
     closeFile(fd, message);
     return message;

@@ -21,7 +21,7 @@ QByteArray statsFilePath(const QByteArray& startDir);
 // that cannot be opened as a regular file for reading and writing (missing, read-only, a
 // folder, a pipe or a device, no access, a symbolic link the system refuses to follow) sets
 // `record` to zero and reports nothing; opening never waits. A short file overwrites only the
-// first bytes of `record` and reports ReadBeyondEndOfFile; a longer one gives its first bytes.
+// first bytes of `record` and reports "Read beyond end of file"; a longer one gives its first bytes.
 QString readStatsFile(const StartFolder& folder, StatsCounters& record);
 
 // Writes `record` to the file and returns the message to report, or an empty text. Saves in
@@ -36,7 +36,7 @@ QString readStatsFile(const StartFolder& folder, StatsCounters& record);
 //   (made if missing) is rewritten in place; the link stays.
 // - Anything but a regular file we may write (a pipe, a device, a folder, a read-only file)
 //   and a missing file in a folder that takes no new one get nothing, and nothing is reported.
-// A failed write returns its message (DiskFull when short), leaves a replaced file whole and
+// A failed write returns its message ("Disk full" when short), leaves a replaced file whole and
 // no file of its own behind.
 QString writeStatsFile(const StartFolder& folder, const StatsCounters& record);
 

@@ -4,13 +4,12 @@
 #include "table/FocusFrame.h"
 #include "table/TablePlaces.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace vo {
 
 namespace {
-
-const QString NoMovesText = QStringLiteral("No moves left");
 
 // The middle of the grid of piles, where the message shows.
 QPoint pilesCentre() {
@@ -84,7 +83,7 @@ QString HintDisplay::message() const {
 void HintDisplay::showMessage() {
     // Made when first needed: laying out its text at start-up would delay the window.
     if (!message_) {
-        message_ = new QLabel(NoMovesText, &panel_);
+        message_ = new QLabel(QCoreApplication::translate("HintDisplay", "No moves left"), &panel_);
         message_->setObjectName(QStringLiteral("HintMessage"));
         message_->setStyleSheet(
             QStringLiteral("QLabel { background: black; color: yellow; border: 2px solid yellow; "

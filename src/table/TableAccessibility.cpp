@@ -15,20 +15,24 @@ namespace {
 QString nameOfPlace(const GameModel& model, Place place, const std::vector<TableCard>& resting) {
     const QString where =
         place.kind == Place::Kind::Foundation
-            ? QStringLiteral("Foundation %1").arg(place.index + 1)
-            : QStringLiteral("Row %1, column %2").arg(place.index / 4 + 1).arg(place.index % 4 + 1);
-    if (resting.empty()) return where + QStringLiteral(": empty");
+            ? TableAccessibility::tr("Foundation %1").arg(place.index + 1)
+            : TableAccessibility::tr("Row %1, column %2")
+                  .arg(place.index / 4 + 1)
+                  .arg(place.index % 4 + 1);
+    if (resting.empty()) return TableAccessibility::tr("%1: empty", "a place").arg(where);
     const TableCard& top = resting.back();
     // A won table is frozen face down in the rules, yet shows every face.
-    if (top.faceDown && !model.GameWon()) return where + QStringLiteral(": face-down card");
-    return where + QStringLiteral(": ") + cardName(top.cardId);
+    if (top.faceDown && !model.GameWon())
+        return TableAccessibility::tr("%1: face-down card", "a place").arg(where);
+    return TableAccessibility::tr("%1: %2", "a place, its top card").arg(where, cardName(top.cardId));
 }
 
 QString beneathText(const std::vector<TableCard>& resting) {
-    if (resting.size() < 2) return resting.empty() ? QString() : QStringLiteral("no card beneath");
+    if (resting.size() < 2)
+        return resting.empty() ? QString() : TableAccessibility::tr("no card beneath");
     const int beneath = int(resting.size()) - 1;
-    return beneath == 1 ? QStringLiteral("1 card beneath")
-                        : QStringLiteral("%1 cards beneath").arg(beneath);
+    return beneath == 1 ? TableAccessibility::tr("1 card beneath")
+                        : TableAccessibility::tr("%1 cards beneath").arg(beneath);
 }
 
 // One place of the table: a list item with no children, drawn around its top card.
@@ -82,7 +86,7 @@ private:
 class AccessibleTable : public QAccessibleWidget {
 public:
     AccessibleTable(QWidget* panel, const TableAccessibility& table)
-        : QAccessibleWidget(panel, QAccessible::List, QStringLiteral("Card table")),
+        : QAccessibleWidget(panel, QAccessible::List, TableAccessibility::tr("Card table")),
           table_(table) {}
 
     int childCount() const override { return PlaceCount; }
@@ -108,7 +112,7 @@ public:
         return nullptr;
     }
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return QStringLiteral("Card table");
+        if (kind == QAccessible::Name) return TableAccessibility::tr("Card table");
         return QAccessibleWidget::text(kind);
     }
 
@@ -142,7 +146,7 @@ TableAccessibility::TableAccessibility(QWidget& panel, const GameModel& model,
     connect(&model_, &GameModel::progressChanged, this, &TableAccessibility::refresh);
     connect(&keyboard_, &KeyboardPlay::focusChanged, this, &TableAccessibility::followFocus);
     connect(&model_, &GameModel::gameWon, this,
-            [this] { announce(QStringLiteral("The game is won")); });
+            [this] { announce(tr("The game is won")); });
 }
 
 TableAccessibility::~TableAccessibility() {
@@ -183,7 +187,7 @@ void TableAccessibility::refresh() {
 }
 
 void TableAccessibility::announceRefusal(int cardId) {
-    announce(cardName(cardId) + QStringLiteral(": not allowed there, it goes back"));
+    announce(tr("%1: not allowed there, it goes back").arg(cardName(cardId)));
 }
 
 void TableAccessibility::announce(const QString& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CardNames.h"
 #include "core/GameModel.h"
 
 #include <QString>
@@ -25,8 +26,5 @@ Point spotOf(Place place);
 
 // Where a card put on `place` lies: on its top card, or on the empty place's own position.
 Point cardSpotOf(const GameModel& model, Place place);
-
-// The card's name as a player says it: "ace of coins", "four of swords", "king of batons".
-QString cardName(int cardId);
 
 }  // namespace vo

@@ -1,0 +1,477 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CardName</name>
+    <message>
+        <source>ace</source>
+        <extracomment>A card&apos;s name is this, a space and its suit&apos;s words: &quot;ace&quot; &quot;of coins&quot;.</extracomment>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>valet</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>cavalier</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>roi</translation>
+    </message>
+    <message>
+        <source>of coins</source>
+        <extracomment>The end of a card&apos;s name, after its rank&apos;s word and a space: &quot;four&quot; &quot;of coins&quot;.</extracomment>
+        <translation>de deniers</translation>
+    </message>
+    <message>
+        <source>of swords</source>
+        <translation>d&apos;épées</translation>
+    </message>
+    <message>
+        <source>of cups</source>
+        <translation>de coupes</translation>
+    </message>
+    <message>
+        <source>of batons</source>
+        <translation>de bâtons</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]
+A patience card game with a 40-card Italian-suited deck.
+
+  --help       print this help and exit
+  --version    print the version and exit
+  --deal N     make the first &quot;New game&quot; deal number N
+  --solve N    print deal N&apos;s table and whether it can be won, with a winning
+               line of moves, and exit
+  --json       with --solve, print that as one JSON object
+
+A deal number is a whole number from 0 to 4294967295; the same number always
+deals the same table.
+
+The options of Qt, such as -style or -platform, are accepted and change nothing.
+</source>
+        <translation>Usage : %1 [OPTION]
+Une réussite avec un jeu de 40 cartes italiennes.
+
+  --help       affiche cette aide et quitte
+  --version    affiche la version et quitte
+  --deal N     la première « Nouvelle partie » distribue la donne numéro N
+  --solve N    affiche la donne N et si elle peut être gagnée, avec une suite
+               de coups gagnante, et quitte
+  --json       avec --solve, affiche le tout comme un seul objet JSON
+
+Un numéro de donne est un nombre entier de 0 à 4294967295 ; le même numéro
+distribue toujours les mêmes cartes.
+
+Les options de Qt, comme -style ou -platform, sont acceptées et ne changent
+rien.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos;.
+</source>
+        <translation>%1 : %2
+Essayez « %1 --help ».
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;option « %1 » demande une valeur</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a deal number (0 to 4294967295)</source>
+        <translation>« %1 » n&apos;est pas un numéro de donne (de 0 à 4294967295)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>option &apos;--json&apos; needs --solve</source>
+        <translation>l&apos;option « --json » demande --solve</translation>
+    </message>
+</context>
+<context>
+    <name>HintDisplay</name>
+    <message>
+        <source>No moves left</source>
+        <translation>Plus aucun coup possible</translation>
+    </message>
+</context>
+<context>
+    <name>IoErrorText</name>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier incorrect</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d&apos;E/S %1</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirm</source>
+        <comment>caption of a question</comment>
+        <translation>Confirmer</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source> Placed: %1</source>
+        <comment>cards on the foundations</comment>
+        <translation> Posées : %1</translation>
+    </message>
+    <message>
+        <source> Remains: %1</source>
+        <comment>face-down cards left</comment>
+        <translation> Cachées : %1</translation>
+    </message>
+    <message>
+        <source> Time: %1.%2.%3</source>
+        <comment>hours, minutes, seconds</comment>
+        <translation> Tps : %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>SolveReport</name>
+    <message>
+        <source>%1 to its foundation</source>
+        <translation>%1 sur sa fondation</translation>
+    </message>
+    <message>
+        <source>%1 onto the %2 (pile %3)</source>
+        <translation>%1 sur le %2 (pile %3)</translation>
+    </message>
+    <message>
+        <source>Deal %1
+Piles from bottom to top, row by row from the top, left to right; face-down cards in brackets:
+</source>
+        <translation>Donne %1
+Piles de bas en haut, rangée par rangée depuis le haut, de gauche à droite ; cartes face cachée entre crochets :
+</translation>
+    </message>
+    <message>
+        <source>Winnable in %1 moves, turning every card uncovered:
+</source>
+        <translation>Gagnable en %1 coups, en retournant chaque carte découverte :
+</translation>
+    </message>
+    <message>
+        <source>Not winnable.
+</source>
+        <translation>Impossible à gagner.
+</translation>
+    </message>
+    <message>
+        <source>Undecided: the search gave up after %1 positions.
+</source>
+        <translation>Indécis : la recherche a abandonné après %1 positions.
+</translation>
+    </message>
+</context>
+<context>
+    <name>StatsMenu</name>
+    <message>
+        <source>Reset statistics?</source>
+        <translation>Réinitialiser les statistiques ?</translation>
+    </message>
+</context>
+<context>
+    <name>vo::DealNumberDialog</name>
+    <message>
+        <source>Deal number</source>
+        <translation>Numéro de donne</translation>
+    </message>
+    <message>
+        <source>Deal number (0 to 4294967295):</source>
+        <translation>Numéro de donne (de 0 à 4294967295) :</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 4294967295</source>
+        <translation>un nombre entier de 0 à 4294967295</translation>
+    </message>
+    <message>
+        <source>Type a deal number: %1</source>
+        <translation>Tapez un numéro de donne : %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a deal number: type %2</source>
+        <translation>« %1 » n&apos;est pas un numéro de donne : tapez %2</translation>
+    </message>
+</context>
+<context>
+    <name>vo::HelpWindow</name>
+    <message>
+        <source>Cannot find the help file &quot;%1&quot;.
+
+Looked in:
+%2</source>
+        <translation>Le fichier d&apos;aide « %1 » est introuvable.
+
+Cherché dans :
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>vo::TForm1</name>
+    <message>
+        <source>Cards on the foundations</source>
+        <translation>Cartes sur les fondations</translation>
+    </message>
+    <message>
+        <source>Face-down cards left</source>
+        <translation>Cartes encore face cachée</translation>
+    </message>
+    <message>
+        <source>Time spent on the game</source>
+        <translation>Temps passé sur la partie</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Replay deal</source>
+        <translation>Rejouer la donne</translation>
+    </message>
+    <message>
+        <source>Deal number...</source>
+        <translation>Numéro de donne...</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Winnable deals only</source>
+        <translation>Donnes gagnables seulement</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>ends the game and closes its window</comment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <comment>menu</comment>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Show statistics</source>
+        <translation>Afficher les statistiques</translation>
+    </message>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Réinitialiser les statistiques</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>vo::TFormAbout</name>
+    <message>
+        <source>This program is freeware.
+It comes without any guarantee of suitability or fitness for a particular use, may contain errors and is used at your own risk: its maker takes no responsibility for damage caused through its use.
+You may redistribute it freely.</source>
+        <translation>Ce programme est un gratuiciel.
+Il est fourni sans aucune garantie d&apos;adéquation à un usage particulier, peut contenir des erreurs et s&apos;utilise à vos risques : son auteur décline toute responsabilité pour les dommages qu&apos;il cause.
+Vous pouvez le redistribuer librement.</translation>
+    </message>
+    <message>
+        <source>Version %1 - 2007</source>
+        <translation>Version %1 - 2007</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Kelbo logo: Home Page</source>
+        <translation>Logo Kelbo : site web</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page</source>
+        <translation>Ouvre le site web de l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker</source>
+        <translation>Écrit un courriel à l&apos;auteur</translation>
+    </message>
+</context>
+<context>
+    <name>vo::TFormStatistiche</name>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 fois</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <comment>dialog</comment>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Games won:</source>
+        <translation>Gagnées :</translation>
+    </message>
+    <message>
+        <source>Games lost:</source>
+        <translation>Perdues :</translation>
+    </message>
+    <message>
+        <source>Placed:</source>
+        <comment>games that ended with this many cards placed</comment>
+        <translation>Cartes posées :</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <comment>games that ended with this many cards placed</comment>
+        <translation>Cartes posées</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Parties gagnées</translation>
+    </message>
+    <message>
+        <source>Games lost</source>
+        <translation>Parties perdues</translation>
+    </message>
+    <message>
+        <source>Games won: %1, games lost: %2</source>
+        <translation>Parties gagnées : %1, parties perdues : %2</translation>
+    </message>
+    <message>
+        <source>%1 placed</source>
+        <translation>%1 posées</translation>
+    </message>
+</context>
+<context>
+    <name>vo::TableAccessibility</name>
+    <message>
+        <source>Foundation %1</source>
+        <translation>Fondation %1</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Rangée %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <comment>a place</comment>
+        <translation>%1 : vide</translation>
+    </message>
+    <message>
+        <source>%1: face-down card</source>
+        <comment>a place</comment>
+        <translation>%1 : carte face cachée</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a place, its top card</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>no card beneath</source>
+        <translation>aucune carte dessous</translation>
+    </message>
+    <message>
+        <source>1 card beneath</source>
+        <translation>1 carte dessous</translation>
+    </message>
+    <message>
+        <source>%1 cards beneath</source>
+        <translation>%1 cartes dessous</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Table de jeu</translation>
+    </message>
+    <message>
+        <source>The game is won</source>
+        <translation>La partie est gagnée</translation>
+    </message>
+    <message>
+        <source>%1: not allowed there, it goes back</source>
+        <translation>%1 : coup interdit, la carte revient à sa place</translation>
+    </message>
+</context>
+</TS>
