@@ -83,8 +83,8 @@ TFormAbout::TFormAbout(const QString& applicationTitle, QWidget* parent)
     setAutoFillBackground(true);
 
     // Created from the bottom up: a later component paints over an earlier one.
-    LabelEmail = addLabel<ClickLabel>(this, "LabelEmail", tr("E-mail"),
-                                      QRect(116, 73, 28, 13), Style::Link);
+    LabelEmail =
+        addLabel<ClickLabel>(this, "LabelEmail", tr("E-mail"), QRect(116, 73, 28, 13), Style::Link);
     LabelHomepage2 = addLabel<ClickLabel>(this, "LabelHomepage2", tr("Home Page"),
                                           QRect(49, 73, 56, 13), Style::Link);
     FrameDisclaimer = addFrame(this, "FrameDisclaimer", DisclaimerFrame, QRect(5, 109, 271, 100));

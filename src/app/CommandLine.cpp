@@ -82,7 +82,8 @@ CommandLine printing(CommandLine::Action action, const QString& text) {
 
 CommandLine failure(const QString& message) {
     return printing(CommandLine::Action::Fail,
-                    QCoreApplication::translate("CommandLine", "%1: %2\nTry '%1 --help'.\n").arg(ProgramName, message));
+                    QCoreApplication::translate("CommandLine", "%1: %2\nTry '%1 --help'.\n")
+                        .arg(ProgramName, message));
 }
 
 }  // namespace
@@ -109,7 +110,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             return printing(CommandLine::Action::PrintVersion, versionText());
         }
         if (!argument.startsWith(QLatin1Char('-'))) {
-            return failure(QCoreApplication::translate("CommandLine", "unexpected argument '%1'").arg(argument));
+            return failure(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                               .arg(argument));
         }
         if (argument == QLatin1StringView("--json")) {
             result.json = true;
@@ -123,12 +125,15 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             } else if (++i < arguments.size()) {
                 value = arguments[i];
             } else {
-                return failure(QCoreApplication::translate("CommandLine", "option '%1' needs a value").arg(argument));
+                return failure(
+                    QCoreApplication::translate("CommandLine", "option '%1' needs a value")
+                        .arg(argument));
             }
             const std::optional<std::uint32_t> number = parseDealNumber(value);
             if (!number) {
-                return failure(
-                    QCoreApplication::translate("CommandLine", "'%1' is not a deal number (0 to 4294967295)").arg(value));
+                return failure(QCoreApplication::translate(
+                                   "CommandLine", "'%1' is not a deal number (0 to 4294967295)")
+                                   .arg(value));
             }
             if (ours == QLatin1StringView("--deal")) {
                 result.firstDeal = number;
@@ -143,13 +148,16 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         const QString key = equals < 0 ? name : name.left(equals);
         const QtOption* option = findQtOption(key);
         if (option == nullptr || (equals >= 0 && !option->valueAfterEquals)) {
-            return failure(QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument));
+            return failure(
+                QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument));
         }
         if (equals < 0 && option->takesValue && ++i == arguments.size()) {
-            return failure(QCoreApplication::translate("CommandLine", "option '%1' needs a value").arg(argument));
+            return failure(QCoreApplication::translate("CommandLine", "option '%1' needs a value")
+                               .arg(argument));
         }
     }
-    if (result.json && !solve) return failure(QCoreApplication::translate("CommandLine", "option '--json' needs --solve"));
+    if (result.json && !solve)
+        return failure(QCoreApplication::translate("CommandLine", "option '--json' needs --solve"));
     if (solve) result.action = CommandLine::Action::Solve;
     return result;
 }

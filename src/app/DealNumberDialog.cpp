@@ -38,10 +38,9 @@ void DealNumberDialog::accept() {
     const std::optional<std::uint32_t> number = parseDealNumber(typed);
     if (!number) {
         const QString range = tr("a whole number from 0 to 4294967295");
-        showErrorBox(caption_,
-                     typed.isEmpty()
-                         ? tr("Type a deal number: %1").arg(range)
-                         : tr("'%1' is not a deal number: type %2").arg(typed, range));
+        showErrorBox(caption_, typed.isEmpty()
+                                   ? tr("Type a deal number: %1").arg(range)
+                                   : tr("'%1' is not a deal number: type %2").arg(typed, range));
         NumberEdit->setFocus();
         NumberEdit->selectAll();
         return;

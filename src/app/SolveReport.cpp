@@ -25,14 +25,16 @@ QString pileWords(const Pile& pile) {
 
 QString moveWords(const Move& move) {
     if (move.to == ToFoundation)
-        return QCoreApplication::translate("SolveReport", "%1 to its foundation").arg(cardNameInDigits(move.card));
+        return QCoreApplication::translate("SolveReport", "%1 to its foundation")
+            .arg(cardNameInDigits(move.card));
     return QCoreApplication::translate("SolveReport", "%1 onto the %2 (pile %3)")
         .arg(cardNameInDigits(move.card), cardNameInDigits(move.card + 1))
         .arg(move.to + 1);
 }
 
 QString words(std::uint32_t number, const Position& deal, const Solution& solution) {
-    QString text = QCoreApplication::translate("SolveReport", 
+    QString text = QCoreApplication::translate(
+                       "SolveReport",
                        "Deal %1\n"
                        "Piles from bottom to top, row by row from the top, left to right; "
                        "face-down cards in brackets:\n")
@@ -42,7 +44,8 @@ QString words(std::uint32_t number, const Position& deal, const Solution& soluti
     }
     switch (solution.verdict) {
         case Verdict::Winnable:
-            text += QCoreApplication::translate("SolveReport", "Winnable in %1 moves, turning every card uncovered:\n")
+            text += QCoreApplication::translate(
+                        "SolveReport", "Winnable in %1 moves, turning every card uncovered:\n")
                         .arg(solution.moves.size());
             for (size_t m = 0; m < solution.moves.size(); ++m) {
                 text += QStringLiteral("%1. %2\n").arg(m + 1, 3).arg(moveWords(solution.moves[m]));
@@ -52,7 +55,8 @@ QString words(std::uint32_t number, const Position& deal, const Solution& soluti
             text += QCoreApplication::translate("SolveReport", "Not winnable.\n");
             break;
         case Verdict::Unknown:
-            text += QCoreApplication::translate("SolveReport", "Undecided: the search gave up after %1 positions.\n")
+            text += QCoreApplication::translate(
+                        "SolveReport", "Undecided: the search gave up after %1 positions.\n")
                         .arg(solution.positions);
             break;
     }

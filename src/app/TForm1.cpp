@@ -43,9 +43,10 @@ constexpr int StatusPanelWidth = 90;
 // How often a deal waiting for a winnable number looks whether the search has found it.
 constexpr int SearchPollMs = 5;
 // What each status panel counts, for a screen reader: its name is the text it shows.
-const char* const StatusPanelMeanings[] = {QT_TRANSLATE_NOOP("vo::TForm1", "Cards on the foundations"),
-                                           QT_TRANSLATE_NOOP("vo::TForm1", "Face-down cards left"),
-                                           QT_TRANSLATE_NOOP("vo::TForm1", "Time spent on the game")};
+const char* const StatusPanelMeanings[] = {
+    QT_TRANSLATE_NOOP("vo::TForm1", "Cards on the foundations"),
+    QT_TRANSLATE_NOOP("vo::TForm1", "Face-down cards left"),
+    QT_TRANSLATE_NOOP("vo::TForm1", "Time spent on the game")};
 
 }  // namespace
 

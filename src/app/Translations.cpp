@@ -28,7 +28,8 @@ Translations::~Translations() {
 }
 
 QString Translations::language() const {
-    return game_.isEmpty() ? QString() : QLocale::languageToCode(QLocale(game_.language()).language());
+    return game_.isEmpty() ? QString()
+                           : QLocale::languageToCode(QLocale(game_.language()).language());
 }
 
 }  // namespace vo

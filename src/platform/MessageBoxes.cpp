@@ -27,8 +27,9 @@ void showErrorBox(const QString& caption, const QString& message) {
 }
 
 bool askConfirmation(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("MessageBoxes", "Confirm", "caption of a question"), text,
-                    QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("MessageBoxes", "Confirm", "caption of a question"),
+                    text, QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return execCentred(box) == QMessageBox::Yes;

@@ -1,8 +1,8 @@
 #include "stats/StatsMenu.h"
 
 #include "platform/MessageBoxes.h"
-#include "storage/Statistics.h"
 #include "stats/TFormStatistiche.h"
+#include "storage/Statistics.h"
 
 #include <QCoreApplication>
 
@@ -18,7 +18,8 @@ void StatsMenu::ShowStatistics() {
 }
 
 void StatsMenu::ResetStats() {
-    if (askConfirmation(QCoreApplication::translate("StatsMenu", "Reset statistics?"))) statistics_.ResetStats();
+    if (askConfirmation(QCoreApplication::translate("StatsMenu", "Reset statistics?")))
+        statistics_.ResetStats();
 }
 
 }  // namespace vo

@@ -21,7 +21,8 @@ QByteArray statsFilePath(const QByteArray& startDir);
 // that cannot be opened as a regular file for reading and writing (missing, read-only, a
 // folder, a pipe or a device, no access, a symbolic link the system refuses to follow) sets
 // `record` to zero and reports nothing; opening never waits. A short file overwrites only the
-// first bytes of `record` and reports "Read beyond end of file"; a longer one gives its first bytes.
+// first bytes of `record` and reports "Read beyond end of file"; a longer one gives its first
+// bytes.
 QString readStatsFile(const StartFolder& folder, StatsCounters& record);
 
 // Writes `record` to the file and returns the message to report, or an empty text. Saves in

@@ -13,18 +13,18 @@ namespace {
 
 // What the eye sees of a place: its top card, face up or down, or nothing.
 QString nameOfPlace(const GameModel& model, Place place, const std::vector<TableCard>& resting) {
-    const QString where =
-        place.kind == Place::Kind::Foundation
-            ? TableAccessibility::tr("Foundation %1").arg(place.index + 1)
-            : TableAccessibility::tr("Row %1, column %2")
-                  .arg(place.index / 4 + 1)
-                  .arg(place.index % 4 + 1);
+    const QString where = place.kind == Place::Kind::Foundation
+                              ? TableAccessibility::tr("Foundation %1").arg(place.index + 1)
+                              : TableAccessibility::tr("Row %1, column %2")
+                                    .arg(place.index / 4 + 1)
+                                    .arg(place.index % 4 + 1);
     if (resting.empty()) return TableAccessibility::tr("%1: empty", "a place").arg(where);
     const TableCard& top = resting.back();
     // A won table is frozen face down in the rules, yet shows every face.
     if (top.faceDown && !model.GameWon())
         return TableAccessibility::tr("%1: face-down card", "a place").arg(where);
-    return TableAccessibility::tr("%1: %2", "a place, its top card").arg(where, cardName(top.cardId));
+    return TableAccessibility::tr("%1: %2", "a place, its top card")
+        .arg(where, cardName(top.cardId));
 }
 
 QString beneathText(const std::vector<TableCard>& resting) {
@@ -145,8 +145,7 @@ TableAccessibility::TableAccessibility(QWidget& panel, const GameModel& model,
     // A release gives the card its new home before it glides; the count follows every one.
     connect(&model_, &GameModel::progressChanged, this, &TableAccessibility::refresh);
     connect(&keyboard_, &KeyboardPlay::focusChanged, this, &TableAccessibility::followFocus);
-    connect(&model_, &GameModel::gameWon, this,
-            [this] { announce(tr("The game is won")); });
+    connect(&model_, &GameModel::gameWon, this, [this] { announce(tr("The game is won")); });
 }
 
 TableAccessibility::~TableAccessibility() {
