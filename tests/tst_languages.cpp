@@ -72,6 +72,7 @@ StatsCounters someRecord() {
     record.GamesLost = 12;
     record.PlacedTally[40] = 3;
     record.PlacedTally[7] = 5;
+    record.PlacedTally[1] = 1;
     return record;
 }
 
@@ -166,40 +167,40 @@ private slots:
         QCOMPARE(seen.front().buttons, buttons);
     }
 
+    // The caption, the labels, the panel's spoken counts, and the grid's rows for 40, 7, 1
+    // and 0 cards placed, singular and plural.
     void statisticsSpeakTheLanguage_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QString>("readAs");
-        QTest::newRow("Italian")
-            << Italian
-            << QStringList{"Statistiche", "Vinte:",   "Perse:",  "Carte posate:", "40 posate",
-                           "3 volte",     "7 posate", "5 volte", "0 posate",      "-"}
-            << "Partite vinte: 3, partite perse: 12";
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("Italian") << Italian
+                                 << QStringList{"Statistiche", "Vinte:", "Perse:", "Carte posate:",
+                                                "Partite vinte: 3, partite perse: 12"}
+                                 << QStringList{"40 posate: 3 volte", "7 posate: 5 volte",
+                                                "1 posata: 1 volta", "0 posate: -"};
         QTest::newRow("C") << English
                            << QStringList{"Statistics", "Games won:", "Games lost:", "Placed:",
-                                          "40 placed",  "3 times",    "7 placed",    "5 times",
-                                          "0 placed",   "-"}
-                           << "Games won: 3, games lost: 12";
+                                          "Games won: 3, games lost: 12"}
+                           << QStringList{"40 placed: 3 times", "7 placed: 5 times",
+                                          "1 placed: 1 times", "0 placed: -"};
     }
     void statisticsSpeakTheLanguage() {
         QFETCH(QLocale, locale);
         QFETCH(QStringList, texts);
-        QFETCH(QString, readAs);
+        QFETCH(QStringList, rows);
         const Translations translations(locale);
         TFormStatistiche dialog(someRecord());
-        const QTableWidget& grid = *dialog.StringGrid;
-        const QStringList shown{dialog.windowTitle(),
-                                dialog.LabelGamesWon->text(),
-                                dialog.LabelGamesLost->text(),
-                                dialog.LabelPlaced->text(),
-                                grid.item(0, 0)->text(),
-                                grid.item(0, 1)->text(),
-                                grid.item(CardCount - 7, 0)->text(),
-                                grid.item(CardCount - 7, 1)->text(),
-                                grid.item(CardCount, 0)->text(),
-                                grid.item(CardCount, 1)->text()};
+        const QStringList shown{dialog.windowTitle(), dialog.LabelGamesWon->text(),
+                                dialog.LabelGamesLost->text(), dialog.LabelPlaced->text(),
+                                dialog.findChild<QWidget*>("Panel")->accessibleName()};
         QCOMPARE(shown, texts);
-        QCOMPARE(dialog.findChild<QWidget*>("Panel")->accessibleName(), readAs);
+        QStringList shownRows;
+        for (int placed : {40, 7, 1, 0}) {
+            const int row = CardCount - placed;
+            shownRows << dialog.StringGrid->item(row, 0)->text() + ": " +
+                             dialog.StringGrid->item(row, 1)->text();
+        }
+        QCOMPARE(shownRows, rows);
     }
 
     void aboutSpeaksTheLanguage_data() {

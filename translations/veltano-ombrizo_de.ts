@@ -381,10 +381,6 @@ Sie dürfen es frei weitergeben.</translation>
 <context>
     <name>vo::TFormStatistiche</name>
     <message>
-        <source>%1 times</source>
-        <translation>%1-mal</translation>
-    </message>
-    <message>
         <source>Statistics</source>
         <comment>dialog</comment>
         <translation>Statistik</translation>
@@ -419,9 +415,19 @@ Sie dürfen es frei weitergeben.</translation>
         <source>Games won: %1, games lost: %2</source>
         <translation>Gewonnene Spiele: %1, verlorene Spiele: %2</translation>
     </message>
-    <message>
-        <source>%1 placed</source>
-        <translation>%1 abgelegt</translation>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n-mal</numerusform>
+            <numerusform>%n-mal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n placed</source>
+        <translation>
+            <numerusform>%n abgelegt</numerusform>
+            <numerusform>%n abgelegt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

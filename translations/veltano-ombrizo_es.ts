@@ -380,10 +380,6 @@ Puede redistribuirlo libremente.</translation>
 <context>
     <name>vo::TFormStatistiche</name>
     <message>
-        <source>%1 times</source>
-        <translation>%1 veces</translation>
-    </message>
-    <message>
         <source>Statistics</source>
         <comment>dialog</comment>
         <translation>Estadísticas</translation>
@@ -418,9 +414,19 @@ Puede redistribuirlo libremente.</translation>
         <source>Games won: %1, games lost: %2</source>
         <translation>Partidas ganadas: %1, partidas perdidas: %2</translation>
     </message>
-    <message>
-        <source>%1 placed</source>
-        <translation>%1 colocadas</translation>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n vez</numerusform>
+            <numerusform>%n veces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n placed</source>
+        <translation>
+            <numerusform>%n colocada</numerusform>
+            <numerusform>%n colocadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

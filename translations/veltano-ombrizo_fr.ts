@@ -381,10 +381,6 @@ Vous pouvez le redistribuer librement.</translation>
 <context>
     <name>vo::TFormStatistiche</name>
     <message>
-        <source>%1 times</source>
-        <translation>%1 fois</translation>
-    </message>
-    <message>
         <source>Statistics</source>
         <comment>dialog</comment>
         <translation>Statistiques</translation>
@@ -419,9 +415,19 @@ Vous pouvez le redistribuer librement.</translation>
         <source>Games won: %1, games lost: %2</source>
         <translation>Parties gagnées : %1, parties perdues : %2</translation>
     </message>
-    <message>
-        <source>%1 placed</source>
-        <translation>%1 posées</translation>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n fois</numerusform>
+            <numerusform>%n fois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n placed</source>
+        <translation>
+            <numerusform>%n posée</numerusform>
+            <numerusform>%n posées</numerusform>
+        </translation>
     </message>
 </context>
 <context>

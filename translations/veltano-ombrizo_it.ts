@@ -380,10 +380,6 @@ Puoi ridistribuirlo liberamente.</translation>
 <context>
     <name>vo::TFormStatistiche</name>
     <message>
-        <source>%1 times</source>
-        <translation>%1 volte</translation>
-    </message>
-    <message>
         <source>Statistics</source>
         <comment>dialog</comment>
         <translation>Statistiche</translation>
@@ -418,9 +414,19 @@ Puoi ridistribuirlo liberamente.</translation>
         <source>Games won: %1, games lost: %2</source>
         <translation>Partite vinte: %1, partite perse: %2</translation>
     </message>
-    <message>
-        <source>%1 placed</source>
-        <translation>%1 posate</translation>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n volta</numerusform>
+            <numerusform>%n volte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n placed</source>
+        <translation>
+            <numerusform>%n posata</numerusform>
+            <numerusform>%n posate</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,7 @@ constexpr int CountColumnWidth = 65;
 constexpr int GridLineWidth = 1;
 
 QString countText(std::int32_t count) {
-    return count > 0 ? TFormStatistiche::tr("%1 times").arg(count) : QStringLiteral("-");
+    return count > 0 ? TFormStatistiche::tr("%n times", nullptr, count) : QStringLiteral("-");
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ void TFormStatistiche::FormCreate(const StatsCounters& record) {
     StringGrid->setColumnWidth(1, CountColumnWidth + GridLineWidth);
     for (int placed = CardCount; placed >= 0; --placed) {
         const int row = CardCount - placed;
-        StringGrid->setItem(row, 0, new QTableWidgetItem(tr("%1 placed").arg(placed)));
+        StringGrid->setItem(row, 0, new QTableWidgetItem(tr("%n placed", nullptr, placed)));
         StringGrid->setItem(row, 1, new QTableWidgetItem(countText(record.PlacedTally[placed])));
     }
 }
