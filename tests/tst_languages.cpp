@@ -7,6 +7,7 @@
 #include "core/CardId.h"
 #include "core/Progress.h"
 #include "platform/ClickLabel.h"
+#include "platform/HelpWindow.h"
 #include "stats/TFormStatistiche.h"
 #include "storage/StatsRecord.h"
 #include "support/GameFixture.h"
@@ -224,6 +225,26 @@ private slots:
                                 dialog.LabelVersioneProgramma->text().section(' ', 0, 0) + " "};
         QCOMPARE(shown, texts);
         QVERIFY(dialog.LabelVersioneProgramma->text().endsWith(" - 2007"));
+    }
+
+    // F1 opens the help in the game's language where there is one, else the English help.
+    void helpInTheLanguage_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Italian") << Italian << "Guida di Veltano Ombrizo";
+        QTest::newRow("German, no help of its own")
+            << QLocale(QLocale::German, QLocale::Germany) << "Veltano Ombrizo Help";
+        QTest::newRow("C") << English << "Veltano Ombrizo Help";
+    }
+    void helpInTheLanguage() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, title);
+        const Translations translations(locale);
+        GameFixture game;
+        QTest::keyClick(&game.form(), Qt::Key_F1);
+        auto* help = game.form().findChild<HelpWindow*>();
+        QVERIFY(help);
+        QCOMPARE(help->windowTitle(), title);
     }
 
     // Deal 3 as a screen reader hears it in Italian: the foundations empty, and every pile
