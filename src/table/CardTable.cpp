@@ -21,8 +21,7 @@ QString cardSpriteName(int cardId) {
 
 }  // namespace
 
-CardTable::CardTable(BevelPanel& panel, const PictureList& cards, GameModel& model,
-                     Pacing& pacing)
+CardTable::CardTable(BevelPanel& panel, const PictureList& cards, GameModel& model, Pacing& pacing)
     : QObject(&panel), panel_(panel), cards_(cards), model_(model), pacing_(pacing) {
     panel_.installEventFilter(this);
     connect(&model_, &GameModel::tableCleared, this, &CardTable::DestroyCardSprites);
@@ -140,8 +139,11 @@ void CardTable::ImageMouseUp(TImageZund* sprite, Qt::MouseButton, QPoint) {
 void CardTable::releaseWhereItLies(int cardId) {
     const Point home = model_.card(cardId).home;
     const Point drop = model_.card(cardId).position;
-    if (model_.releaseCard(cardId, drop).home == home && !IsNear(drop, home))
+    if (model_.releaseCard(cardId, drop).home != home) {
+        emit moveMade(cardId);
+    } else if (!IsNear(drop, home)) {
         emit moveRefused(cardId);
+    }
     const PacedRun release = pacing_.tableLoop();
     SlideToHome(cardId);
     if (!release.goesOn()) return;
