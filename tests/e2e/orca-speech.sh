@@ -85,7 +85,8 @@ done
 grep -q "Screen reader on" "$spoken" || fail "Orca said nothing within 30 s"
 
 "$program" --solve "$Deal" --json >"$work/deal.json" || fail "--solve $Deal failed"
-(cd "$work" && exec "$program" --deal "$Deal") &
+# The game's log (Qt's notes on the key events it hands to Orca) stays in the scratch folder.
+(cd "$work" && exec "$program" --deal "$Deal" >"$work/game.log" 2>&1) &
 game_pid=$!
 wait_for_window "$game_pid"
 
