@@ -2,6 +2,7 @@
 // a laid table, for the deal, the hint and the win, and that Esc puts a card held with the
 // keys back before it closes the window.
 
+#include "core/HiddenKeys.h"
 #include "platform/Announcer.h"
 #include "support/GameFixture.h"
 #include "support/TableLayout.h"
@@ -133,6 +134,18 @@ private slots:
                  (QStringList{QStringLiteral("Holding the king of batons."),
                               QStringLiteral("King of batons to foundation 4. 40 placed. "
                                              "The game is won!")}));
+    }
+
+    // The hidden word typed among the keys lays the aces and ends the game, and says so.
+    void theHiddenFinishIsAnnounced() {
+        GameFixture game;
+        layBuiltTable(game.form(), 0);  // every ace on the piles
+        QSignalSpy said(&announcerOf(game), &Announcer::announced);
+        QTest::keyClicks(&game.form(), QString::fromLatin1(HiddenWord));
+        QCoreApplication::processEvents();
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said.at(0).at(0).toString(),
+                 QStringLiteral("The aces are laid on the foundations; the game ends."));
     }
 
     // What is said in one turn of the event loop is said together, each as a sentence.

@@ -116,6 +116,9 @@ void TForm1::buildTable() {
     victory_ =
         new VictoryRun(*PanelGioco, *ImgView, model_, pacing_, ImageList, BannerList, random_);
     connect(victory_, &VictoryRun::finishStarted, TimerTempo, &QTimer::stop);
+    connect(victory_, &VictoryRun::finishStarted, announcer_, [this] {
+        announcer_->announce(tr("The aces are laid on the foundations; the game ends"));
+    });
     keyboard_ = new KeyboardPlay(*PanelGioco, *table_, model_, *ImgView, *announcer_);
     accessibility_ = new TableAccessibility(*PanelGioco, model_, *keyboard_);
     hint_ = new HintDisplay(*PanelGioco, model_, *announcer_);
