@@ -6,8 +6,8 @@
 #include "support/GameFixture.h"
 #include "support/TableLayout.h"
 #include "table/KeyboardPlay.h"
-#include "table/TImageZund.h"
 #include "table/TablePlaces.h"
+#include "table/TImageZund.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -50,6 +50,7 @@ QString everythingSaid(QWidget* panel) {
 
 }  // namespace
 
+
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
@@ -57,8 +58,8 @@ private slots:
     void placesAreNamedByWhatShows() {
         GameFixture game;
         layTable(game.form(), {up(AceCoins, slot(0), 0), down(JackCups, pile(1, 2), 0),
-                               down(KnightBatons, pile(1, 2, 2), 1),
-                               up(FourSwords, pile(1, 2, 4), 2), down(SevenCups, pile(3, 3), 0)});
+                               down(KnightBatons, pile(1, 2, 2), 1), up(FourSwords, pile(1, 2, 4), 2),
+                               down(SevenCups, pile(3, 3), 0)});
         const QStringList read = readTable(game.form().PanelGioco);
         QCOMPARE(read.size(), PlaceCount);
         QCOMPARE(read[0], QStringLiteral("Foundation 1: ace of coins | no card beneath"));
@@ -87,19 +88,15 @@ private slots:
         QCOMPARE(readTable(panel)[1],
                  QStringLiteral("Row 1, column 1: ace of coins | 1 card beneath, face down"));
         dragCard(game.table().FindCardSprite(AceCoins), slot(0));
-        QCOMPARE(readTable(panel)[0],
-                 QStringLiteral("Foundation 1: ace of coins | no card beneath"));
-        QCOMPARE(readTable(panel)[1],
-                 QStringLiteral("Row 1, column 1: face-down card | no card beneath"));
+        QCOMPARE(readTable(panel)[0], QStringLiteral("Foundation 1: ace of coins | no card beneath"));
+        QCOMPARE(readTable(panel)[1], QStringLiteral("Row 1, column 1: face-down card | no card beneath"));
         QVERIFY(!everythingSaid(panel).contains(cardName(TwoCoins)));
 
         clickCard(game.table().FindCardSprite(TwoCoins));
-        QCOMPARE(readTable(panel)[1],
-                 QStringLiteral("Row 1, column 1: two of coins | no card beneath"));
+        QCOMPARE(readTable(panel)[1], QStringLiteral("Row 1, column 1: two of coins | no card beneath"));
 
         dragCard(game.table().FindCardSprite(SevenCups), pile(2, 2, 4));
-        QCOMPARE(readTable(panel)[2 * GridColumns + 2],
-                 QStringLiteral("Row 3, column 2: empty | "));
+        QCOMPARE(readTable(panel)[2 * GridColumns + 2], QStringLiteral("Row 3, column 2: empty | "));
         QCOMPARE(readTable(panel)[2 * GridColumns + 3],
                  QStringLiteral("Row 3, column 3: seven of cups | 1 card beneath, face up"));
     }
@@ -114,8 +111,7 @@ private slots:
         QTest::keyClick(&game.form(), Qt::Key_Right);
         QAccessibleInterface* focused = table->focusChild();
         QVERIFY(focused);
-        QCOMPARE(focused->text(QAccessible::Name),
-                 QStringLiteral("Row 1, column 2: seven of cups"));
+        QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Row 1, column 2: seven of cups"));
         QVERIFY(focused->state().focused);
         QVERIFY(!focused->state().selected);
         QTest::keyClick(&game.form(), Qt::Key_Space);

@@ -1,9 +1,9 @@
 #include "stats/TFormStatistiche.h"
 
-#include "core/CardId.h"
 #include "look/TableLook.h"
 #include "platform/Forms.h"
 #include "platform/Shapes.h"
+#include "core/CardId.h"
 
 #include <QEvent>
 #include <QHeaderView>

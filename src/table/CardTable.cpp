@@ -21,7 +21,8 @@ QString cardSpriteName(int cardId) {
 
 }  // namespace
 
-CardTable::CardTable(BevelPanel& panel, const PictureList& cards, GameModel& model, Pacing& pacing)
+CardTable::CardTable(BevelPanel& panel, const PictureList& cards, GameModel& model,
+                     Pacing& pacing)
     : QObject(&panel), panel_(panel), cards_(cards), model_(model), pacing_(pacing) {
     panel_.installEventFilter(this);
     connect(&model_, &GameModel::tableCleared, this, &CardTable::DestroyCardSprites);

@@ -47,8 +47,8 @@ bool KeyboardPlay::takesKeys() const {
 }
 
 void KeyboardPlay::keyPressed(int key) {
-    const bool arrow =
-        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+                       key == Qt::Key_Down;
     const bool action = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool putsBack = key == Qt::Key_Backspace || (key == Qt::Key_Escape && takesEscape());
     if (!(arrow || action || putsBack) || !takesKeys()) return;
@@ -57,12 +57,8 @@ void KeyboardPlay::keyPressed(int key) {
     } else if (!shown_) {
         showFocus();
     } else if (arrow) {
-        moveFocus(key == Qt::Key_Down ? 1
-                  : key == Qt::Key_Up ? -1
-                                      : 0,
-                  key == Qt::Key_Right  ? 1
-                  : key == Qt::Key_Left ? -1
-                                        : 0);
+        moveFocus(key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0,
+                  key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0);
     } else if (held_ >= 0) {
         drop();
     } else {
