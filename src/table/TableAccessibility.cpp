@@ -7,16 +7,15 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vo {
 
 namespace {
 
 // What the eye sees of a place: its top card, face up or down, or nothing.
 QString nameOfPlace(const GameModel& model, Place place, const std::vector<TableCard>& resting) {
-    const QString where =
-        place.kind == Place::Kind::Foundation
-            ? QStringLiteral("Foundation %1").arg(place.index + 1)
-            : QStringLiteral("Row %1, column %2").arg(place.index / 4 + 1).arg(place.index % 4 + 1);
+    const QString where = placeTitle(place);
     if (resting.empty()) return where + QStringLiteral(": empty");
     const TableCard& top = resting.back();
     // A won table is frozen face down in the rules, yet shows every face.
@@ -24,11 +23,20 @@ QString nameOfPlace(const GameModel& model, Place place, const std::vector<Table
     return where + QStringLiteral(": ") + cardName(top.cardId);
 }
 
-QString beneathText(const std::vector<TableCard>& resting) {
+QString beneathText(const GameModel& model, const std::vector<TableCard>& resting) {
     if (resting.size() < 2) return resting.empty() ? QString() : QStringLiteral("no card beneath");
     const int beneath = int(resting.size()) - 1;
-    return beneath == 1 ? QStringLiteral("1 card beneath")
-                        : QStringLiteral("%1 cards beneath").arg(beneath);
+    // A won table is frozen face down in the rules, yet shows every face.
+    const int faceDown =
+        model.GameWon() ? 0
+                        : int(std::count_if(resting.begin(), resting.end() - 1,
+                                            [](const TableCard& card) { return card.faceDown; }));
+    const QString count = beneath == 1 ? QStringLiteral("1 card beneath")
+                                       : QStringLiteral("%1 cards beneath").arg(beneath);
+    if (faceDown == 0) return count + QStringLiteral(", face up");
+    if (faceDown == beneath) return count + QStringLiteral(", face down");
+    return count +
+           QStringLiteral(": %1 face down, %2 face up").arg(faceDown).arg(beneath - faceDown);
 }
 
 // One place of the table: a list item with no children, drawn around its top card.
@@ -109,6 +117,7 @@ public:
     }
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) return QStringLiteral("Card table");
+        if (kind == QAccessible::Description) return table_.tableDescription();
         return QAccessibleWidget::text(kind);
     }
 
@@ -141,8 +150,6 @@ TableAccessibility::TableAccessibility(QWidget& panel, const GameModel& model,
     // A release gives the card its new home before it glides; the count follows every one.
     connect(&model_, &GameModel::progressChanged, this, &TableAccessibility::refresh);
     connect(&keyboard_, &KeyboardPlay::focusChanged, this, &TableAccessibility::followFocus);
-    connect(&model_, &GameModel::gameWon, this,
-            [this] { announce(QStringLiteral("The game is won")); });
 }
 
 TableAccessibility::~TableAccessibility() {
@@ -168,7 +175,9 @@ void TableAccessibility::refresh() {
         const Place where = placeInGrid(index / GridColumns, index % GridColumns);
         const std::vector<TableCard> resting = model_.cardsOn(where);
         QString name = nameOfPlace(model_, where, resting);
-        QString description = beneathText(resting);
+        if (placeFocused(index) && keyboard_.heldCard() >= 0)
+            name += QStringLiteral("; holding the ") + cardName(keyboard_.heldCard());
+        QString description = beneathText(model_, resting);
         if (name != names_[size_t(index)]) {
             names_[size_t(index)] = std::move(name);
             QAccessibleEvent changed(place(index), QAccessible::NameChanged);
@@ -182,21 +191,23 @@ void TableAccessibility::refresh() {
     }
 }
 
-void TableAccessibility::announceRefusal(int cardId) {
-    announce(cardName(cardId) + QStringLiteral(": not allowed there, it goes back"));
+QString TableAccessibility::tableDescription() const {
+    return model_.NoGameYet() ? tr("No game: F2 deals") : QString();
 }
 
-void TableAccessibility::announce(const QString& text) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent said(&panel_, text);
-    said.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
-    QAccessible::updateAccessibility(&said);
-#else
-    (void)text;
-#endif
+void TableAccessibility::rereadFocus() {
+    for (int index = 0; index < PlaceCount; ++index) {
+        if (!placeFocused(index)) continue;
+        QAccessibleEvent again(place(index), QAccessible::Focus);
+        QAccessible::updateAccessibility(&again);
+        return;
+    }
+    QAccessibleEvent again(&panel_, QAccessible::Focus);
+    QAccessible::updateAccessibility(&again);
 }
 
 void TableAccessibility::followFocus() {
+    refresh();
     int focused = -1;
     int selected = -1;
     for (int index = 0; index < PlaceCount; ++index) {

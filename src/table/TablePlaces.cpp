@@ -32,6 +32,14 @@ Point cardSpotOf(const GameModel& model, Place place) {
     return resting.empty() ? spotOf(place) : resting.back().home;
 }
 
+QString placeTitle(Place place) {
+    if (place.kind == Place::Kind::Foundation)
+        return QStringLiteral("Foundation %1").arg(place.index + 1);
+    return QStringLiteral("Row %1, column %2")
+        .arg(place.index / PileColumns + 1)
+        .arg(place.index % PileColumns + 1);
+}
+
 QString cardName(int cardId) {
     static const char* const Ranks[RanksPerSuit] = {"ace",   "two",  "three", "four",   "five",
                                                     "six",   "seven", "jack", "knight", "king"};
