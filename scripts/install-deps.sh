@@ -13,6 +13,7 @@ packages=(
     qt6-wayland weston libglib2.0-bin
     dpkg-dev lintian appstream groff-base
     dbus dbus-bin dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+    orca speech-dispatcher
 )
 
 missing=()

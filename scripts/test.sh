@@ -51,6 +51,11 @@ echo "== play-through"
 # The installed game on a private X server, driven with real X input.
 timeout 600 tests/e2e/play-through.sh "$prefix/bin/veltano-ombrizo" build/test/tests/vo_screen_report
 
+echo "== Orca"
+# The installed game played to a win by keys under the real Orca: what it speaks for every
+# step, and never a face-down card.
+timeout 600 tests/e2e/orca-speech.sh "$prefix/bin/veltano-ombrizo"
+
 echo "== menu start"
 # The installed desktop entry, launched as a desktop does, runs the game in its data folder.
 timeout 120 tests/e2e/menu-start.sh "$prefix"

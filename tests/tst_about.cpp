@@ -350,10 +350,35 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), about.part("BtnChiudi"));
     }
 
+    void okFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
     void okFromTheKeyboard() {
+        QFETCH(int, key);
         AboutFixture about;
-        QTest::keyClick(about.part("BtnChiudi"), Qt::Key_Space);
+        QTest::keyClick(about.part("BtnChiudi"), Qt::Key(key));
         QVERIFY(!about.dialog.isVisible());
+    }
+
+    // Return on a link opens it and leaves the dialog open.
+    void returnOnALinkIsNoOk() {
+        AboutFixture about;
+        QTest::keyClick(about.part("LabelHomePage1"), Qt::Key_Return);
+        QVERIFY(about.dialog.isVisible());
+        QCOMPARE(about.opened, QList<QUrl>{QUrl(HomePage)});
+    }
+
+    // The two "Home Page" links bear one name: a listener tells them apart by the description.
+    void homePageLinksAreToldApart() {
+        AboutFixture about;
+        QStringList descriptions;
+        for (const char* name : {"LabelHomePage1", "LabelHomepage2"})
+            descriptions << QAccessible::queryAccessibleInterface(about.part(name))
+                                ->text(QAccessible::Description);
+        QVERIFY2(descriptions[0] != descriptions[1], qPrintable(descriptions.join(" | ")));
     }
 
     // A screen reader reads the links as links it can press, the logo by what it does.

@@ -10,6 +10,7 @@
 #include "table/TImageZund.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
@@ -64,7 +65,7 @@ private slots:
         QCOMPARE(read[0], QStringLiteral("Foundation 1: ace of coins | no card beneath"));
         QCOMPARE(read[GridColumns], QStringLiteral("Foundation 2: empty | "));
         QCOMPARE(read[1 * GridColumns + 3],
-                 QStringLiteral("Row 2, column 3: four of swords | 2 cards beneath"));
+                 QStringLiteral("Row 2, column 3: four of swords | 2 cards beneath, face down"));
         QCOMPARE(read[3 * GridColumns + 4],
                  QStringLiteral("Row 4, column 4: face-down card | no card beneath"));
         QCOMPARE(read[1], QStringLiteral("Row 1, column 1: empty | "));
@@ -84,7 +85,8 @@ private slots:
         layTable(game.form(), {up(AceCoins, pile(0, 0, 4), 2), down(TwoCoins, pile(0, 0), 0),
                                up(SevenCups, pile(2, 1, 4), 2), up(JackCups, pile(2, 2, 4), 2)});
         QWidget* panel = game.form().PanelGioco;
-        QCOMPARE(readTable(panel)[1], QStringLiteral("Row 1, column 1: ace of coins | 1 card beneath"));
+        QCOMPARE(readTable(panel)[1],
+                 QStringLiteral("Row 1, column 1: ace of coins | 1 card beneath, face down"));
         dragCard(game.table().FindCardSprite(AceCoins), slot(0));
         QCOMPARE(readTable(panel)[0], QStringLiteral("Foundation 1: ace of coins | no card beneath"));
         QCOMPARE(readTable(panel)[1], QStringLiteral("Row 1, column 1: face-down card | no card beneath"));
@@ -96,7 +98,7 @@ private slots:
         dragCard(game.table().FindCardSprite(SevenCups), pile(2, 2, 4));
         QCOMPARE(readTable(panel)[2 * GridColumns + 2], QStringLiteral("Row 3, column 2: empty | "));
         QCOMPARE(readTable(panel)[2 * GridColumns + 3],
-                 QStringLiteral("Row 3, column 3: seven of cups | 1 card beneath"));
+                 QStringLiteral("Row 3, column 3: seven of cups | 1 card beneath, face up"));
     }
 
     // The keyboard focus is the accessible focus; the place of a held card is selected.
@@ -114,7 +116,14 @@ private slots:
         QVERIFY(!focused->state().selected);
         QTest::keyClick(&game.form(), Qt::Key_Space);
         QVERIFY(focused->state().selected);
+        QCOMPARE(focused->text(QAccessible::Name),
+                 QStringLiteral("Row 1, column 2: seven of cups; holding the seven of cups"));
         QTest::keyClick(&game.form(), Qt::Key_Down);
+        // The place the card is carried over says it holds it; the one it left no longer does.
+        QCOMPARE(table->focusChild()->text(QAccessible::Name),
+                 QStringLiteral("Row 2, column 2: empty; holding the seven of cups"));
+        QCOMPARE(focused->text(QAccessible::Name),
+                 QStringLiteral("Row 1, column 2: seven of cups"));
         QVERIFY(focused->state().selected);
         QVERIFY(!table->child(2 * 1 + GridColumns)->state().selected);
         QVERIFY(table->focusChild()->state().focused);
@@ -128,7 +137,7 @@ private slots:
         layBuiltTable(game.form(), CardCount);
         QVERIFY(game.model().GameWon());
         QCOMPARE(readTable(game.form().PanelGioco)[3 * GridColumns],
-                 QStringLiteral("Foundation 4: king of batons | 9 cards beneath"));
+                 QStringLiteral("Foundation 4: king of batons | 9 cards beneath, face up"));
         game.deal();
         for (const QString& place : readTable(game.form().PanelGioco)) {
             if (place.startsWith(QStringLiteral("Foundation")))
@@ -143,6 +152,28 @@ private slots:
                          said.endsWith(cardName(card.cardId)),
                      !card.faceDown);
         }
+    }
+
+    // Beneath the top card: how many, and how many of them face down and face up.
+    void cardsBeneathByTheirFaces() {
+        GameFixture game;
+        layTable(game.form(), {down(KnightBatons, pile(0, 0), 0), up(JackCups, pile(0, 0, 2), 1),
+                               up(SevenCups, pile(0, 0, 4), 2)});
+        QCOMPARE(readTable(game.form().PanelGioco)[1],
+                 QStringLiteral("Row 1, column 1: seven of cups | 2 cards beneath: 1 face down, "
+                                "1 face up"));
+    }
+
+    // Before the first deal the table has the focus and says what to do; after it, nothing.
+    void noGameSaysWhatToDo() {
+        GameFixture game;
+        QVERIFY(QTest::qWaitForWindowActive(&game.form()));
+        QCOMPARE(QApplication::focusWidget(), game.form().PanelGioco);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(game.form().PanelGioco);
+        QCOMPARE(table->text(QAccessible::Description), QStringLiteral("No game: F2 deals"));
+        game.deal();
+        QCOMPARE(table->text(QAccessible::Description), QString());
+        QCOMPARE(QApplication::focusWidget(), game.form().PanelGioco);
     }
 
     void statusPanelsAreDescribed() {

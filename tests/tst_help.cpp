@@ -6,7 +6,9 @@
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -38,8 +40,9 @@ private slots:
         QVERIFY(help->isWindow());
         QCOMPARE(help->windowTitle(), QStringLiteral("Veltano Ombrizo Help"));
         const QString text = help->toPlainText();
-        for (const char* topic : {"The game", "The mouse", "The menu and its keys", "Statistics",
-                                  "New game", "F2", "statistiche.dat"}) {
+        for (const char* topic :
+             {"The game", "The mouse", "The keyboard and a screen reader", "The menu and its keys",
+              "Statistics", "New game", "F2", "statistiche.dat", "Holding the four of cups"}) {
             QVERIFY2(text.contains(QLatin1String(topic)), topic);
         }
         // A second F1 brings back the same window.
@@ -47,6 +50,27 @@ private slots:
         QTest::keyClick(&game.form(), Qt::Key_F1);
         QCOMPARE(game.form().findChildren<HelpWindow*>().size(), 1);
         QVERIFY(help->isVisible());
+    }
+
+    // A screen reader reads the help as a document the arrows walk; Tab reaches its links and
+    // Esc closes it.
+    void helpIsReadableByKeys() {
+        QWidget owner;
+        const QDir assets(QCoreApplication::applicationDirPath());
+        HelpWindow* help = HelpWindow::open(owner, HelpFileName, {assets.path()});
+        QVERIFY(help);
+        QVERIFY(help->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+        QVERIFY(help->textInteractionFlags().testFlag(Qt::LinksAccessibleByKeyboard));
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(help);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Veltano Ombrizo Help"));
+        QVERIFY(read->textInterface());
+        QVERIFY(read->textInterface()
+                    ->text(0, read->textInterface()->characterCount())
+                    .contains(QLatin1String("The keyboard and a screen reader")));
+        QTest::keyClick(help, Qt::Key_Tab);
+        QVERIFY(help->textCursor().charFormat().isAnchor());
+        QTest::keyClick(help, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
     }
 
     void firstFolderHoldingTheFileWins() {

@@ -275,9 +275,11 @@ private slots:
                                              .arg(ranks[rankOf(top)], suits[suitOf(top)]);
                 QAccessibleInterface* place = table->child(foundation + 1 + column);
                 QCOMPARE(place->text(QAccessible::Name), expected);
-                const QString beneath = pile.size() == 2
-                                            ? "1 carta sotto"
-                                            : QStringLiteral("%1 carte sotto").arg(pile.size() - 1);
+                // At the deal every card beneath the top one lies face down.
+                const QString beneath =
+                    pile.size() == 2
+                        ? QStringLiteral("1 carta sotto, coperta")
+                        : QStringLiteral("%1 carte sotto, coperte").arg(pile.size() - 1);
                 QCOMPARE(place->text(QAccessible::Description), beneath);
             }
         }
@@ -330,7 +332,9 @@ private slots:
         QTableWidget& grid = *statistics.StringGrid;
         QVERIFY2(statistics.LabelPlaced->geometry().right() <= grid.geometry().right(),
                  qPrintable(statistics.LabelPlaced->text()));
-        // A column fitted to its texts grows if they do not fit.
+        // A column fitted to its texts grows if they do not fit; the hidden header's names,
+        // which Qt would fit too, are left out.
+        grid.setHorizontalHeaderLabels({QString(), QString()});
         for (int column = 0; column < grid.columnCount(); ++column) {
             const int width = grid.columnWidth(column);
             grid.resizeColumnToContents(column);

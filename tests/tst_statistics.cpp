@@ -5,11 +5,11 @@
 #include "platform/ImgView32.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shapes.h"
+#include "stats/StatsMenu.h"
+#include "stats/TFormStatistiche.h"
 #include "storage/StartDir.h"
 #include "storage/Statistics.h"
 #include "storage/StatsFile.h"
-#include "stats/StatsMenu.h"
-#include "stats/TFormStatistiche.h"
 #include "support/FileFixtures.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
@@ -406,6 +406,10 @@ private slots:
         QCOMPARE(grid->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), "40 placed");
         QCOMPARE(grid->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), "3 times");
         QCOMPARE(grid->tableInterface()->cellAt(40, 1)->text(QAccessible::Name), "-");
+        // The columns are named for a listener, though their headers stay hidden.
+        QCOMPARE(grid->tableInterface()->columnDescription(0), "Cards placed");
+        QCOMPARE(grid->tableInterface()->columnDescription(1), "Games that ended so");
+        QVERIFY(dialog.StringGrid->horizontalHeader()->isHidden());
     }
 
     // Tab goes from the grid, where the dialog starts, to the panel and back, never into an

@@ -132,6 +132,22 @@ Siehe &apos;%1 --help&apos;.
         <source>No moves left</source>
         <translation>Kein Zug mehr möglich</translation>
     </message>
+    <message>
+        <source>Hint: turn the card on %1</source>
+        <translation>Tipp: die Karte auf %1 umdrehen</translation>
+    </message>
+    <message>
+        <source>the %1 on %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Hint: %1 to %2</source>
+        <translation>Tipp: %1 auf %2</translation>
+    </message>
+    <message>
+        <source>Hint: %1 onto the %2 on %3</source>
+        <translation>Tipp: %1 auf %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>IoErrorText</name>
@@ -235,6 +251,17 @@ Stapel von unten nach oben, Reihe für Reihe von oben, von links nach rechts; ve
     </message>
 </context>
 <context>
+    <name>TablePlaces</name>
+    <message>
+        <source>Foundation %1</source>
+        <translation>Ablagestapel %1</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Reihe %1, Spalte %2</translation>
+    </message>
+</context>
+<context>
     <name>vo::DealNumberDialog</name>
     <message>
         <source>Deal number</source>
@@ -268,6 +295,58 @@ Looked in:
 
 Gesucht in:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vo::KeyboardPlay</name>
+    <message>
+        <source>Nothing to pick up here</source>
+        <translation>Hier gibt es nichts aufzunehmen</translation>
+    </message>
+    <message>
+        <source>Holding the %1</source>
+        <translation>In der Hand: %1</translation>
+    </message>
+    <message>
+        <source>Put back: the %1</source>
+        <translation>Zurückgelegt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vo::PlayNarration</name>
+    <message>
+        <source>The game is won!</source>
+        <translation>Das Spiel ist gewonnen!</translation>
+    </message>
+    <message>
+        <source>%1 to foundation %2</source>
+        <translation>%1 auf Ablagestapel %2</translation>
+    </message>
+    <message>
+        <source>%1 on the %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>Not allowed; the %1 goes back</source>
+        <translation>Nicht erlaubt; %1 geht zurück</translation>
+    </message>
+    <message>
+        <source>Turned: %1</source>
+        <translation>Umgedreht: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n placed</source>
+        <translation>
+            <numerusform>%n abgelegt</numerusform>
+            <numerusform>%n abgelegt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n face down</source>
+        <translation>
+            <numerusform>%n verdeckt</numerusform>
+            <numerusform>%n verdeckt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -334,6 +413,17 @@ Gesucht in:
         <source>About</source>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>The aces are laid on the foundations; the game ends</source>
+        <translation>Die Asse liegen auf den Ablagestapeln; das Spiel endet</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deal %1 dealt: %n face down</source>
+        <translation>
+            <numerusform>Spiel %1 ausgeteilt: %n verdeckt</numerusform>
+            <numerusform>Spiel %1 ausgeteilt: %n verdeckt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vo::TFormAbout</name>
@@ -376,6 +466,14 @@ Sie dürfen es frei weitergeben.</translation>
     <message>
         <source>Writes a mail to the maker</source>
         <translation>Schreibt dem Autor eine E-Mail</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page; the link under the version</source>
+        <translation>Öffnet die Homepage des Autors; der Link unter der Version</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page; the link beside E-mail</source>
+        <translation>Öffnet die Homepage des Autors; der Link neben E-Mail</translation>
     </message>
 </context>
 <context>
@@ -429,17 +527,17 @@ Sie dürfen es frei weitergeben.</translation>
             <numerusform>%n abgelegt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cards placed</source>
+        <translation>Abgelegte Karten</translation>
+    </message>
+    <message>
+        <source>Games that ended so</source>
+        <translation>So beendete Spiele</translation>
+    </message>
 </context>
 <context>
     <name>vo::TableAccessibility</name>
-    <message>
-        <source>Foundation %1</source>
-        <translation>Ablagestapel %1</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>Reihe %1, Spalte %2</translation>
-    </message>
     <message>
         <source>%1: empty</source>
         <comment>a place</comment>
@@ -471,13 +569,35 @@ Sie dürfen es frei weitergeben.</translation>
         <source>Card table</source>
         <translation>Kartentisch</translation>
     </message>
-    <message>
-        <source>The game is won</source>
-        <translation>Das Spiel ist gewonnen</translation>
+    <message numerus="yes">
+        <source>%1, face up</source>
+        <comment>the cards beneath</comment>
+        <translation>
+            <numerusform>%1, aufgedeckt</numerusform>
+            <numerusform>%1, aufgedeckt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, face down</source>
+        <comment>the cards beneath</comment>
+        <translation>
+            <numerusform>%1, verdeckt</numerusform>
+            <numerusform>%1, verdeckt</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1: not allowed there, it goes back</source>
-        <translation>%1: dort nicht erlaubt, die Karte geht zurück</translation>
+        <source>%1: %2 face down, %3 face up</source>
+        <comment>the cards beneath</comment>
+        <translation>%1: %2 verdeckt, %3 aufgedeckt</translation>
+    </message>
+    <message>
+        <source>%1; holding the %2</source>
+        <comment>a place, the card held over it</comment>
+        <translation>%1; in der Hand: %2</translation>
+    </message>
+    <message>
+        <source>No game: F2 deals</source>
+        <translation>Kein Spiel: F2 teilt aus</translation>
     </message>
 </context>
 </TS>

@@ -131,6 +131,22 @@ Pruebe &apos;%1 --help&apos;.
         <source>No moves left</source>
         <translation>No quedan jugadas</translation>
     </message>
+    <message>
+        <source>Hint: turn the card on %1</source>
+        <translation>Pista: voltee la carta en %1</translation>
+    </message>
+    <message>
+        <source>the %1 on %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Hint: %1 to %2</source>
+        <translation>Pista: %1 a %2</translation>
+    </message>
+    <message>
+        <source>Hint: %1 onto the %2 on %3</source>
+        <translation>Pista: %1 sobre %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>IoErrorText</name>
@@ -234,6 +250,17 @@ Pilas de abajo arriba, fila por fila desde arriba, de izquierda a derecha; carta
     </message>
 </context>
 <context>
+    <name>TablePlaces</name>
+    <message>
+        <source>Foundation %1</source>
+        <translation>Base %1</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+</context>
+<context>
     <name>vo::DealNumberDialog</name>
     <message>
         <source>Deal number</source>
@@ -267,6 +294,58 @@ Looked in:
 
 Buscado en:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vo::KeyboardPlay</name>
+    <message>
+        <source>Nothing to pick up here</source>
+        <translation>Nada que coger aquí</translation>
+    </message>
+    <message>
+        <source>Holding the %1</source>
+        <translation>En la mano: %1</translation>
+    </message>
+    <message>
+        <source>Put back: the %1</source>
+        <translation>Devuelto a su sitio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vo::PlayNarration</name>
+    <message>
+        <source>The game is won!</source>
+        <translation>¡La partida está ganada!</translation>
+    </message>
+    <message>
+        <source>%1 to foundation %2</source>
+        <translation>%1 a la base %2</translation>
+    </message>
+    <message>
+        <source>%1 on the %2</source>
+        <translation>%1 sobre %2</translation>
+    </message>
+    <message>
+        <source>Not allowed; the %1 goes back</source>
+        <translation>No se permite; %1 vuelve</translation>
+    </message>
+    <message>
+        <source>Turned: %1</source>
+        <translation>Volteada: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n placed</source>
+        <translation>
+            <numerusform>%n colocada</numerusform>
+            <numerusform>%n colocadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n face down</source>
+        <translation>
+            <numerusform>%n boca abajo</numerusform>
+            <numerusform>%n boca abajo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -333,6 +412,17 @@ Buscado en:
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>The aces are laid on the foundations; the game ends</source>
+        <translation>Los ases se colocan en las bases; la partida termina</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deal %1 dealt: %n face down</source>
+        <translation>
+            <numerusform>Partida %1 repartida: %n boca abajo</numerusform>
+            <numerusform>Partida %1 repartida: %n boca abajo</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vo::TFormAbout</name>
@@ -375,6 +465,14 @@ Puede redistribuirlo libremente.</translation>
     <message>
         <source>Writes a mail to the maker</source>
         <translation>Escribe un correo al autor</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page; the link under the version</source>
+        <translation>Abre la página web del autor; el enlace bajo la versión</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page; the link beside E-mail</source>
+        <translation>Abre la página web del autor; el enlace junto a Correo</translation>
     </message>
 </context>
 <context>
@@ -428,17 +526,17 @@ Puede redistribuirlo libremente.</translation>
             <numerusform>%n colocadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cards placed</source>
+        <translation>Cartas colocadas</translation>
+    </message>
+    <message>
+        <source>Games that ended so</source>
+        <translation>Partidas terminadas así</translation>
+    </message>
 </context>
 <context>
     <name>vo::TableAccessibility</name>
-    <message>
-        <source>Foundation %1</source>
-        <translation>Base %1</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>Fila %1, columna %2</translation>
-    </message>
     <message>
         <source>%1: empty</source>
         <comment>a place</comment>
@@ -470,13 +568,35 @@ Puede redistribuirlo libremente.</translation>
         <source>Card table</source>
         <translation>Mesa de juego</translation>
     </message>
-    <message>
-        <source>The game is won</source>
-        <translation>La partida está ganada</translation>
+    <message numerus="yes">
+        <source>%1, face up</source>
+        <comment>the cards beneath</comment>
+        <translation>
+            <numerusform>%1, boca arriba</numerusform>
+            <numerusform>%1, boca arriba</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, face down</source>
+        <comment>the cards beneath</comment>
+        <translation>
+            <numerusform>%1, boca abajo</numerusform>
+            <numerusform>%1, boca abajo</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1: not allowed there, it goes back</source>
-        <translation>%1: no se permite ahí, la carta vuelve a su sitio</translation>
+        <source>%1: %2 face down, %3 face up</source>
+        <comment>the cards beneath</comment>
+        <translation>%1: %2 boca abajo, %3 boca arriba</translation>
+    </message>
+    <message>
+        <source>%1; holding the %2</source>
+        <comment>a place, the card held over it</comment>
+        <translation>%1; en la mano: %2</translation>
+    </message>
+    <message>
+        <source>No game: F2 deals</source>
+        <translation>Ninguna partida: F2 reparte</translation>
     </message>
 </context>
 </TS>

@@ -132,6 +132,22 @@ Essayez « %1 --help ».
         <source>No moves left</source>
         <translation>Plus aucun coup possible</translation>
     </message>
+    <message>
+        <source>Hint: turn the card on %1</source>
+        <translation>Indice : retournez la carte sur %1</translation>
+    </message>
+    <message>
+        <source>the %1 on %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Hint: %1 to %2</source>
+        <translation>Indice : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Hint: %1 onto the %2 on %3</source>
+        <translation>Indice : %1 sur %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>IoErrorText</name>
@@ -235,6 +251,17 @@ Piles de bas en haut, rangée par rangée depuis le haut, de gauche à droite ; 
     </message>
 </context>
 <context>
+    <name>TablePlaces</name>
+    <message>
+        <source>Foundation %1</source>
+        <translation>Fondation %1</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Rangée %1, colonne %2</translation>
+    </message>
+</context>
+<context>
     <name>vo::DealNumberDialog</name>
     <message>
         <source>Deal number</source>
@@ -268,6 +295,58 @@ Looked in:
 
 Cherché dans :
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vo::KeyboardPlay</name>
+    <message>
+        <source>Nothing to pick up here</source>
+        <translation>Rien à prendre ici</translation>
+    </message>
+    <message>
+        <source>Holding the %1</source>
+        <translation>En main : %1</translation>
+    </message>
+    <message>
+        <source>Put back: the %1</source>
+        <translation>Remis en place : %1</translation>
+    </message>
+</context>
+<context>
+    <name>vo::PlayNarration</name>
+    <message>
+        <source>The game is won!</source>
+        <translation>La partie est gagnée !</translation>
+    </message>
+    <message>
+        <source>%1 to foundation %2</source>
+        <translation>%1 sur la fondation %2</translation>
+    </message>
+    <message>
+        <source>%1 on the %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Not allowed; the %1 goes back</source>
+        <translation>Interdit ; %1 revient</translation>
+    </message>
+    <message>
+        <source>Turned: %1</source>
+        <translation>Retournée : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n placed</source>
+        <translation>
+            <numerusform>%n posée</numerusform>
+            <numerusform>%n posées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n face down</source>
+        <translation>
+            <numerusform>%n face cachée</numerusform>
+            <numerusform>%n faces cachées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -334,6 +413,17 @@ Cherché dans :
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>The aces are laid on the foundations; the game ends</source>
+        <translation>Les as sont posés sur les fondations ; la partie se termine</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deal %1 dealt: %n face down</source>
+        <translation>
+            <numerusform>Donne %1 distribuée : %n face cachée</numerusform>
+            <numerusform>Donne %1 distribuée : %n faces cachées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vo::TFormAbout</name>
@@ -376,6 +466,14 @@ Vous pouvez le redistribuer librement.</translation>
     <message>
         <source>Writes a mail to the maker</source>
         <translation>Écrit un courriel à l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page; the link under the version</source>
+        <translation>Ouvre le site web de l&apos;auteur ; le lien sous la version</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page; the link beside E-mail</source>
+        <translation>Ouvre le site web de l&apos;auteur ; le lien à côté de Courriel</translation>
     </message>
 </context>
 <context>
@@ -429,17 +527,17 @@ Vous pouvez le redistribuer librement.</translation>
             <numerusform>%n posées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cards placed</source>
+        <translation>Cartes posées</translation>
+    </message>
+    <message>
+        <source>Games that ended so</source>
+        <translation>Parties finies ainsi</translation>
+    </message>
 </context>
 <context>
     <name>vo::TableAccessibility</name>
-    <message>
-        <source>Foundation %1</source>
-        <translation>Fondation %1</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>Rangée %1, colonne %2</translation>
-    </message>
     <message>
         <source>%1: empty</source>
         <comment>a place</comment>
@@ -471,13 +569,35 @@ Vous pouvez le redistribuer librement.</translation>
         <source>Card table</source>
         <translation>Table de jeu</translation>
     </message>
-    <message>
-        <source>The game is won</source>
-        <translation>La partie est gagnée</translation>
+    <message numerus="yes">
+        <source>%1, face up</source>
+        <comment>the cards beneath</comment>
+        <translation>
+            <numerusform>%1, face visible</numerusform>
+            <numerusform>%1, face visible</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, face down</source>
+        <comment>the cards beneath</comment>
+        <translation>
+            <numerusform>%1, face cachée</numerusform>
+            <numerusform>%1, face cachée</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1: not allowed there, it goes back</source>
-        <translation>%1 : coup interdit, la carte revient à sa place</translation>
+        <source>%1: %2 face down, %3 face up</source>
+        <comment>the cards beneath</comment>
+        <translation>%1 : %2 face cachée, %3 face visible</translation>
+    </message>
+    <message>
+        <source>%1; holding the %2</source>
+        <comment>a place, the card held over it</comment>
+        <translation>%1 ; en main : %2</translation>
+    </message>
+    <message>
+        <source>No game: F2 deals</source>
+        <translation>Aucune partie : F2 distribue</translation>
     </message>
 </context>
 </TS>

@@ -131,6 +131,22 @@ Prova &apos;%1 --help&apos;.
         <source>No moves left</source>
         <translation>Nessuna mossa possibile</translation>
     </message>
+    <message>
+        <source>Hint: turn the card on %1</source>
+        <translation>Suggerimento: gira la carta in %1</translation>
+    </message>
+    <message>
+        <source>the %1 on %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Hint: %1 to %2</source>
+        <translation>Suggerimento: %1 su %2</translation>
+    </message>
+    <message>
+        <source>Hint: %1 onto the %2 on %3</source>
+        <translation>Suggerimento: %1 su %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>IoErrorText</name>
@@ -234,6 +250,17 @@ Pile dal basso in alto, riga per riga dall&apos;alto, da sinistra a destra; cart
     </message>
 </context>
 <context>
+    <name>TablePlaces</name>
+    <message>
+        <source>Foundation %1</source>
+        <translation>Base %1</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Riga %1, colonna %2</translation>
+    </message>
+</context>
+<context>
     <name>vo::DealNumberDialog</name>
     <message>
         <source>Deal number</source>
@@ -267,6 +294,58 @@ Looked in:
 
 Cercato in:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vo::KeyboardPlay</name>
+    <message>
+        <source>Nothing to pick up here</source>
+        <translation>Niente da prendere qui</translation>
+    </message>
+    <message>
+        <source>Holding the %1</source>
+        <translation>In mano: %1</translation>
+    </message>
+    <message>
+        <source>Put back: the %1</source>
+        <translation>Rimesso a posto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vo::PlayNarration</name>
+    <message>
+        <source>The game is won!</source>
+        <translation>La partita è vinta!</translation>
+    </message>
+    <message>
+        <source>%1 to foundation %2</source>
+        <translation>%1 sulla base %2</translation>
+    </message>
+    <message>
+        <source>%1 on the %2</source>
+        <translation>%1 su %2</translation>
+    </message>
+    <message>
+        <source>Not allowed; the %1 goes back</source>
+        <translation>Non consentito: %1 torna indietro</translation>
+    </message>
+    <message>
+        <source>Turned: %1</source>
+        <translation>Girata: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n placed</source>
+        <translation>
+            <numerusform>%n posata</numerusform>
+            <numerusform>%n posate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n face down</source>
+        <translation>
+            <numerusform>%n coperta</numerusform>
+            <numerusform>%n coperte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -333,6 +412,17 @@ Cercato in:
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
+    <message>
+        <source>The aces are laid on the foundations; the game ends</source>
+        <translation>Gli assi vanno sulle basi; la partita finisce</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deal %1 dealt: %n face down</source>
+        <translation>
+            <numerusform>Partita %1 distribuita: %n coperta</numerusform>
+            <numerusform>Partita %1 distribuita: %n coperte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vo::TFormAbout</name>
@@ -375,6 +465,14 @@ Puoi ridistribuirlo liberamente.</translation>
     <message>
         <source>Writes a mail to the maker</source>
         <translation>Scrive una e-mail all&apos;autore</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page; the link under the version</source>
+        <translation>Apre il sito web dell&apos;autore; il collegamento sotto la versione</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page; the link beside E-mail</source>
+        <translation>Apre il sito web dell&apos;autore; il collegamento accanto a E-mail</translation>
     </message>
 </context>
 <context>
@@ -428,17 +526,17 @@ Puoi ridistribuirlo liberamente.</translation>
             <numerusform>%n posate</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cards placed</source>
+        <translation>Carte posate</translation>
+    </message>
+    <message>
+        <source>Games that ended so</source>
+        <translation>Partite finite così</translation>
+    </message>
 </context>
 <context>
     <name>vo::TableAccessibility</name>
-    <message>
-        <source>Foundation %1</source>
-        <translation>Base %1</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>Riga %1, colonna %2</translation>
-    </message>
     <message>
         <source>%1: empty</source>
         <comment>a place</comment>
@@ -470,13 +568,35 @@ Puoi ridistribuirlo liberamente.</translation>
         <source>Card table</source>
         <translation>Tavolo da gioco</translation>
     </message>
-    <message>
-        <source>The game is won</source>
-        <translation>La partita è vinta</translation>
+    <message numerus="yes">
+        <source>%1, face up</source>
+        <comment>the cards beneath</comment>
+        <translation>
+            <numerusform>%1, scoperta</numerusform>
+            <numerusform>%1, scoperte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, face down</source>
+        <comment>the cards beneath</comment>
+        <translation>
+            <numerusform>%1, coperta</numerusform>
+            <numerusform>%1, coperte</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1: not allowed there, it goes back</source>
-        <translation>%1: mossa non consentita, la carta torna al suo posto</translation>
+        <source>%1: %2 face down, %3 face up</source>
+        <comment>the cards beneath</comment>
+        <translation>%1: coperte %2, scoperte %3</translation>
+    </message>
+    <message>
+        <source>%1; holding the %2</source>
+        <comment>a place, the card held over it</comment>
+        <translation>%1; in mano: %2</translation>
+    </message>
+    <message>
+        <source>No game: F2 deals</source>
+        <translation>Nessuna partita: F2 distribuisce</translation>
     </message>
 </context>
 </TS>

@@ -136,8 +136,12 @@ TFormAbout::TFormAbout(const QString& applicationTitle, QWidget* parent)
 
     // Tab walks the links from the top down and ends on Ok, which keeps the first focus.
     ImageLogo->setAccessibleName(tr("Kelbo logo: Home Page"));
-    for (ClickLabel* link : {LabelHomePage1, ImageLogo, LabelHomepage2})
-        link->setAccessibleDescription(tr("Opens the maker's home page"));
+    ImageLogo->setAccessibleDescription(tr("Opens the maker's home page"));
+    // The two links of the same name are told apart by where they stand.
+    LabelHomePage1->setAccessibleDescription(
+        tr("Opens the maker's home page; the link under the version"));
+    LabelHomepage2->setAccessibleDescription(
+        tr("Opens the maker's home page; the link beside E-mail"));
     LabelEmail->setAccessibleDescription(tr("Writes a mail to the maker"));
     setTabOrder(LabelHomePage1, ImageLogo);
     setTabOrder(ImageLogo, LabelHomepage2);
@@ -167,7 +171,15 @@ void TFormAbout::FormCreate() {
 
 void TFormAbout::BtnChiudiClick() { close(); }
 
-void TFormAbout::keyPressEvent(QKeyEvent* event) { FormKeyDown(event->key()); }
+void TFormAbout::keyPressEvent(QKeyEvent* event) {
+    // Ok answers Return as well as Space, as a dialog's button does.
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (returnKey && BtnChiudi->hasFocus()) {
+        BtnChiudi->click();
+        return;
+    }
+    FormKeyDown(event->key());
+}
 
 void TFormAbout::FormKeyDown(int key) {
     if (key == Qt::Key_Escape) BtnChiudiClick();

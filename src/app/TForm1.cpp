@@ -11,6 +11,7 @@
 #include "core/WinnableDeals.h"
 #include "look/Artwork.h"
 #include "look/TableLook.h"
+#include "platform/Announcer.h"
 #include "platform/Forms.h"
 #include "platform/HelpWindow.h"
 #include "platform/ImgView32.h"
@@ -20,6 +21,7 @@
 #include "table/CardTable.h"
 #include "table/HintDisplay.h"
 #include "table/KeyboardPlay.h"
+#include "table/PlayNarration.h"
 #include "table/TableAccessibility.h"
 #include "victory/VictoryRun.h"
 
@@ -84,6 +86,9 @@ void TForm1::buildTable() {
     PanelGioco->setObjectName(QStringLiteral("PanelGioco"));
     PanelGioco->setFixedSize(TableSize);
     setCentralWidget(PanelGioco);
+    // The table has the keyboard focus, so that a screen reader starts there.
+    PanelGioco->setFocusPolicy(Qt::StrongFocus);
+    PanelGioco->setFocus();
 
     for (int slot = 0; slot < SlotCount; ++slot) {
         ShapeAsso[slot] = new ShapeRect(OutlineGreen, OutlinePenWidth, TableGreen, PanelGioco);
@@ -104,16 +109,21 @@ void TForm1::buildTable() {
     // A win is counted before the victory plays: a close inside the victory saves it.
     statistics_.listenTo(model_);
     table_ = new CardTable(*PanelGioco, ImageList, model_, pacing_);
+    announcer_ = new Announcer(*this);
+    // Told before the victory plays: the winning move and the win are said as one.
+    new PlayNarration(model_, *table_, *announcer_);
     connect(&model_, &GameModel::progressChanged, this, &TForm1::showProgress);
     connect(&model_, &GameModel::gameBegun, this, &TForm1::startClock);
     connect(&model_, &GameModel::gameWon, this, &TForm1::playWin);
     victory_ =
         new VictoryRun(*PanelGioco, *ImgView, model_, pacing_, ImageList, BannerList, random_);
     connect(victory_, &VictoryRun::finishStarted, TimerTempo, &QTimer::stop);
-    keyboard_ = new KeyboardPlay(*PanelGioco, *table_, model_, *ImgView);
-    auto* accessibility = new TableAccessibility(*PanelGioco, model_, *keyboard_);
-    connect(table_, &CardTable::moveRefused, accessibility, &TableAccessibility::announceRefusal);
-    hint_ = new HintDisplay(*PanelGioco, model_);
+    connect(victory_, &VictoryRun::finishStarted, announcer_, [this] {
+        announcer_->announce(tr("The aces are laid on the foundations; the game ends"));
+    });
+    keyboard_ = new KeyboardPlay(*PanelGioco, *table_, model_, *ImgView, *announcer_);
+    accessibility_ = new TableAccessibility(*PanelGioco, model_, *keyboard_);
+    hint_ = new HintDisplay(*PanelGioco, model_, *announcer_);
 }
 
 void TForm1::buildMenu() {
@@ -240,7 +250,11 @@ void TForm1::DealNumberClick() {
     // Asked while a deal lays out its cards, the number could not be dealt.
     if (model_.DealRunning()) return;
     DealNumberDialog dialog(currentDeal_, ApplicationTitle, this);
-    if (dialog.exec() == QDialog::Accepted) dealGame(dialog.number());
+    if (dialog.exec() == QDialog::Accepted) {
+        dealGame(dialog.number());
+    } else {
+        backToTable();
+    }
 }
 
 void TForm1::HintClick() {
@@ -270,6 +284,9 @@ void TForm1::dealGame(std::optional<std::uint32_t> number) {
     ReplayDeal->setEnabled(true);
     if (!table_->DealCards(random_)) return;
     model_.finishDeal(Clock::now());
+    announcer_->announce(
+        tr("Deal %1 dealt: %n face down", nullptr, model_.progress().faceDown).arg(*currentDeal_));
+    backToTable();
 }
 
 bool TForm1::seedWithWinnableDeal() {
@@ -285,9 +302,15 @@ bool TForm1::seedWithWinnableDeal() {
 
 void TForm1::Esci1Click() { close(); }
 
-void TForm1::Visualizzastatistiche1Click() { statsMenu_.ShowStatistics(); }
+void TForm1::Visualizzastatistiche1Click() {
+    statsMenu_.ShowStatistics();
+    backToTable();
+}
 
-void TForm1::Azzerastatistiche1Click() { statsMenu_.ResetStats(); }
+void TForm1::Azzerastatistiche1Click() {
+    statsMenu_.ResetStats();
+    backToTable();
+}
 
 void TForm1::Help1Click() {
     const QStringList folders = HelpFolders(QCoreApplication::applicationDirPath());
@@ -298,6 +321,12 @@ void TForm1::About1Click() {
     TFormAbout dialog(ApplicationTitle, this);
     FormAbout = &dialog;
     dialog.exec();
+    backToTable();
+}
+
+void TForm1::backToTable() {
+    PanelGioco->setFocus();
+    accessibility_->rereadFocus();
 }
 
 void TForm1::TimerTempoTimer() {
@@ -308,6 +337,15 @@ void TForm1::showEvent(QShowEvent* event) {
     // A window shown again after its close plays its victories again.
     pacing_.closeWithdrawn();
     QMainWindow::showEvent(event);
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && keyboard_->takesEscape()) {
+        event->accept();  // comes as a key press, which puts the card back
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

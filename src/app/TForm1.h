@@ -24,12 +24,14 @@ class QTimer;
 
 namespace vo {
 
+class Announcer;
 class BevelPanel;
 class CardTable;
 class HintDisplay;
 class ImgView32;
 class KeyboardPlay;
 class ShapeRect;
+class TableAccessibility;
 class TFormAbout;
 class VictoryRun;
 
@@ -79,6 +81,8 @@ public:
     VictoryRun& victory() { return *victory_; }
     StatsMenu& statsMenu() { return statsMenu_; }
     HintDisplay& hintDisplay() { return *hint_; }
+    // Says what happens to a screen reader: every action goes through it.
+    Announcer& announcer() { return *announcer_; }
 
     // The number of the deal on the table, or before the first deal the one it will be
     // given; none before a first deal with no number given.
@@ -116,6 +120,8 @@ public:
     void FormKeyPress(QChar key);
 
 protected:
+    // Esc with a card held by the keys puts it back instead of closing.
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Hands each character to FormKeyPress, then the key to the keyboard play of the table.
@@ -129,6 +135,8 @@ private:
     void showProgress(int placed, int faceDown);
     void startClock();
     void playWin();
+    // The table has the focus again after a dialog or a deal, and its focused place is read.
+    void backToTable();
     // The deal of every command: ends the game in play and deals number `number`, or a number
     // taken from the clock (the first winnable one from there when so chosen).
     void dealGame(std::optional<std::uint32_t> number);
@@ -145,6 +153,8 @@ private:
     KeyboardPlay* keyboard_ = nullptr;
     VictoryRun* victory_ = nullptr;
     HintDisplay* hint_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    TableAccessibility* accessibility_ = nullptr;
     StatsMenu statsMenu_;
     std::array<QLabel*, 3> statusPanels_{};
     std::optional<std::uint32_t> currentDeal_;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -22,8 +23,18 @@ QString findFile(const QString& fileName, const QStringList& folders) {
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget& owner) : QTextBrowser(&owner) {
+    setObjectName(QStringLiteral("HelpWindow"));
     setWindowFlag(Qt::Window);
     resize(HelpWindowSize);
+    setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 HelpWindow* HelpWindow::open(QWidget& owner, const QString& fileName, const QStringList& folders) {
@@ -40,6 +51,7 @@ HelpWindow* HelpWindow::open(QWidget& owner, const QString& fileName, const QStr
     if (!window) window = new HelpWindow(owner);
     window->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
     window->setWindowTitle(window->documentTitle().isEmpty() ? fileName : window->documentTitle());
+    window->setAccessibleName(window->windowTitle());
     window->show();
     window->raise();
     window->activateWindow();

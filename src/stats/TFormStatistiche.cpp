@@ -48,6 +48,8 @@ TFormStatistiche::TFormStatistiche(const StatsCounters& record, QWidget* parent)
     StringGrid = new QTableWidget(CardCount + 1, 2, Panel);
     StringGrid->setObjectName(QStringLiteral("StringGrid"));
     StringGrid->setGeometry(39, 120, 180, 327);
+    // The headers stay hidden; a screen reader names the columns by them.
+    StringGrid->setHorizontalHeaderLabels({tr("Cards placed"), tr("Games that ended so")});
     StringGrid->horizontalHeader()->hide();
     StringGrid->verticalHeader()->hide();
     StringGrid->verticalHeader()->setMinimumSectionSize(GridRowHeight + GridLineWidth);

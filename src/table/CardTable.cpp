@@ -140,8 +140,11 @@ void CardTable::ImageMouseUp(TImageZund* sprite, Qt::MouseButton, QPoint) {
 void CardTable::releaseWhereItLies(int cardId) {
     const Point home = model_.card(cardId).home;
     const Point drop = model_.card(cardId).position;
-    if (model_.releaseCard(cardId, drop).home == home && !IsNear(drop, home))
+    if (model_.releaseCard(cardId, drop).home != home) {
+        emit moveMade(cardId);
+    } else if (!IsNear(drop, home)) {
         emit moveRefused(cardId);
+    }
     const PacedRun release = pacing_.tableLoop();
     SlideToHome(cardId);
     if (!release.goesOn()) return;

@@ -55,6 +55,8 @@ signals:
     void mouseUsed();
     // Card `cardId` was let go away from its place, and the rules sent it back there.
     void moveRefused(int cardId);
+    // Card `cardId` was let go, and the rules gave it a new place, where it glides now.
+    void moveMade(int cardId);
 
 protected:
     // A table moved to a screen of another density shows its cards from that density's set.

@@ -1,6 +1,7 @@
 #include "table/HintDisplay.h"
 
 #include "look/TableLook.h"
+#include "platform/Announcer.h"
 #include "table/FocusFrame.h"
 #include "table/TablePlaces.h"
 
@@ -26,10 +27,11 @@ std::optional<QRect> outlineOf(const FocusFrame* frame) {
 
 }  // namespace
 
-HintDisplay::HintDisplay(QWidget& panel, const GameModel& model)
+HintDisplay::HintDisplay(QWidget& panel, const GameModel& model, Announcer& announcer)
     : QObject(&panel),
       panel_(panel),
       model_(model),
+      announcer_(announcer),
       cardFrame_(new FocusFrame(&panel)),
       targetFrame_(new FocusFrame(&panel)) {
     timer_.setSingleShot(true);
@@ -45,11 +47,16 @@ void HintDisplay::show(const Hint& hint) {
     switch (hint.kind) {
         case Hint::Kind::NoMoves:
             showMessage();
+            words_ = message();
             break;
-        case Hint::Kind::Turn:
-            cardFrame_->surround(cardRectOn({Place::Kind::Pile, hint.pile}));
+        case Hint::Kind::Turn: {
+            const Place pile{Place::Kind::Pile, hint.pile};
+            cardFrame_->surround(cardRectOn(pile));
             cardFrame_->raise();
+            words_ = QCoreApplication::translate("HintDisplay", "Hint: turn the card on %1")
+                         .arg(placeTitle(pile));
             break;
+        }
         case Hint::Kind::Move: {
             const Point home = model_.card(hint.move.card).home;
             cardFrame_->surround(QRect(QPoint(home.x, home.y), CardSize));
@@ -59,10 +66,23 @@ void HintDisplay::show(const Hint& hint) {
             targetFrame_->surround(cardRectOn(target));
             cardFrame_->raise();
             targetFrame_->raise();
+            words_ = moveWords(hint.move.card, target);
             break;
         }
     }
     timer_.start();
+    announcer_.announce(words_);
+}
+
+QString HintDisplay::moveWords(int cardId, Place target) const {
+    const QString card = QCoreApplication::translate("HintDisplay", "the %1 on %2")
+                             .arg(cardName(cardId), placeTitle(model_.placeOf(cardId)));
+    const std::vector<TableCard> resting = model_.cardsOn(target);
+    if (resting.empty())
+        return QCoreApplication::translate("HintDisplay", "Hint: %1 to %2")
+            .arg(card, placeTitle(target));
+    return QCoreApplication::translate("HintDisplay", "Hint: %1 onto the %2 on %3")
+        .arg(card, cardName(resting.back().cardId), placeTitle(target));
 }
 
 void HintDisplay::clear() {

@@ -1,6 +1,7 @@
 #include "table/KeyboardPlay.h"
 
 #include "look/TableLook.h"
+#include "platform/Announcer.h"
 #include "table/CardTable.h"
 #include "table/FocusFrame.h"
 #include "table/TImageZund.h"
@@ -20,12 +21,13 @@ Point lifted(Point at) { return {at.x - LiftOffset, at.y - LiftOffset}; }
 
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(QWidget& panel, CardTable& table, GameModel& model,
-                           const QWidget& cover)
+KeyboardPlay::KeyboardPlay(QWidget& panel, CardTable& table, GameModel& model, const QWidget& cover,
+                           Announcer& announcer)
     : QObject(&panel),
       table_(table),
       model_(model),
       cover_(cover),
+      announcer_(announcer),
       frame_(new FocusFrame(&panel)) {
     connect(&table_, &CardTable::mouseUsed, this, &KeyboardPlay::hideFocus);
     connect(&model_, &GameModel::tableCleared, this, &KeyboardPlay::forgetTable);
@@ -48,8 +50,9 @@ void KeyboardPlay::keyPressed(int key) {
     const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
                        key == Qt::Key_Down;
     const bool action = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!(arrow || action || key == Qt::Key_Backspace) || !takesKeys()) return;
-    if (key == Qt::Key_Backspace) {
+    const bool putsBack = key == Qt::Key_Backspace || (key == Qt::Key_Escape && takesEscape());
+    if (!(arrow || action || putsBack) || !takesKeys()) return;
+    if (putsBack) {
         putBack();
     } else if (!shown_) {
         showFocus();
@@ -92,10 +95,14 @@ void KeyboardPlay::moveFocus(int rowStep, int columnStep) {
 
 void KeyboardPlay::pickUpOrTurn() {
     const std::vector<TableCard> resting = model_.cardsOn(*focusedPlace());
-    if (resting.empty()) return;
+    if (resting.empty()) {
+        announcer_.announce(tr("Nothing to pick up here"));
+        return;
+    }
     const int top = resting.back().cardId;
     if (model_.canPickUp(top)) {
         held_ = top;
+        announcer_.announce(tr("Holding the %1").arg(cardName(top)));
         if (TImageZund* sprite = table_.FindCardSprite(top)) sprite->raise();
         model_.moveCard(top, lifted(model_.card(top).home));
         frame_->raise();
@@ -108,6 +115,7 @@ void KeyboardPlay::pickUpOrTurn() {
 void KeyboardPlay::drop() {
     // As a mouse release with the card's top-left on the card spot of the focused place.
     const int card = std::exchange(held_, -1);
+    if (model_.placeOf(card) == *focusedPlace()) sayPutBack(card);
     model_.moveCard(card, cardSpotOf(model_, *focusedPlace()));
     emit focusChanged();
     table_.releaseWhereItLies(card);
@@ -116,8 +124,13 @@ void KeyboardPlay::drop() {
 void KeyboardPlay::putBack() {
     if (held_ < 0) return;
     const int card = std::exchange(held_, -1);
+    sayPutBack(card);
     emit focusChanged();
     table_.SlideToHome(card);
+}
+
+void KeyboardPlay::sayPutBack(int cardId) {
+    announcer_.announce(tr("Put back: the %1").arg(cardName(cardId)));
 }
 
 void KeyboardPlay::frameFocus() {

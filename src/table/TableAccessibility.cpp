@@ -7,17 +7,15 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vo {
 
 namespace {
 
 // What the eye sees of a place: its top card, face up or down, or nothing.
 QString nameOfPlace(const GameModel& model, Place place, const std::vector<TableCard>& resting) {
-    const QString where = place.kind == Place::Kind::Foundation
-                              ? TableAccessibility::tr("Foundation %1").arg(place.index + 1)
-                              : TableAccessibility::tr("Row %1, column %2")
-                                    .arg(place.index / 4 + 1)
-                                    .arg(place.index % 4 + 1);
+    const QString where = placeTitle(place);
     if (resting.empty()) return TableAccessibility::tr("%1: empty", "a place").arg(where);
     const TableCard& top = resting.back();
     // A won table is frozen face down in the rules, yet shows every face.
@@ -27,12 +25,24 @@ QString nameOfPlace(const GameModel& model, Place place, const std::vector<Table
         .arg(where, cardName(top.cardId));
 }
 
-QString beneathText(const std::vector<TableCard>& resting) {
+QString beneathText(const GameModel& model, const std::vector<TableCard>& resting) {
     if (resting.size() < 2)
         return resting.empty() ? QString() : TableAccessibility::tr("no card beneath");
     const int beneath = int(resting.size()) - 1;
-    return beneath == 1 ? TableAccessibility::tr("1 card beneath")
-                        : TableAccessibility::tr("%1 cards beneath").arg(beneath);
+    // A won table is frozen face down in the rules, yet shows every face.
+    const int faceDown =
+        model.GameWon() ? 0
+                        : int(std::count_if(resting.begin(), resting.end() - 1,
+                                            [](const TableCard& card) { return card.faceDown; }));
+    const QString count = beneath == 1 ? TableAccessibility::tr("1 card beneath")
+                                       : TableAccessibility::tr("%1 cards beneath").arg(beneath);
+    // The cards beneath, one or many, agree with their face in some languages.
+    if (faceDown == 0)
+        return TableAccessibility::tr("%1, face up", "the cards beneath", beneath).arg(count);
+    if (faceDown == beneath)
+        return TableAccessibility::tr("%1, face down", "the cards beneath", beneath).arg(count);
+    return TableAccessibility::tr("%1: %2 face down, %3 face up", "the cards beneath")
+        .arg(count, QString::number(faceDown), QString::number(beneath - faceDown));
 }
 
 // One place of the table: a list item with no children, drawn around its top card.
@@ -113,6 +123,7 @@ public:
     }
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) return TableAccessibility::tr("Card table");
+        if (kind == QAccessible::Description) return table_.tableDescription();
         return QAccessibleWidget::text(kind);
     }
 
@@ -145,7 +156,6 @@ TableAccessibility::TableAccessibility(QWidget& panel, const GameModel& model,
     // A release gives the card its new home before it glides; the count follows every one.
     connect(&model_, &GameModel::progressChanged, this, &TableAccessibility::refresh);
     connect(&keyboard_, &KeyboardPlay::focusChanged, this, &TableAccessibility::followFocus);
-    connect(&model_, &GameModel::gameWon, this, [this] { announce(tr("The game is won")); });
 }
 
 TableAccessibility::~TableAccessibility() {
@@ -171,7 +181,10 @@ void TableAccessibility::refresh() {
         const Place where = placeInGrid(index / GridColumns, index % GridColumns);
         const std::vector<TableCard> resting = model_.cardsOn(where);
         QString name = nameOfPlace(model_, where, resting);
-        QString description = beneathText(resting);
+        if (placeFocused(index) && keyboard_.heldCard() >= 0)
+            name = tr("%1; holding the %2", "a place, the card held over it")
+                       .arg(name, cardName(keyboard_.heldCard()));
+        QString description = beneathText(model_, resting);
         if (name != names_[size_t(index)]) {
             names_[size_t(index)] = std::move(name);
             QAccessibleEvent changed(place(index), QAccessible::NameChanged);
@@ -185,21 +198,23 @@ void TableAccessibility::refresh() {
     }
 }
 
-void TableAccessibility::announceRefusal(int cardId) {
-    announce(tr("%1: not allowed there, it goes back").arg(cardName(cardId)));
+QString TableAccessibility::tableDescription() const {
+    return model_.NoGameYet() ? tr("No game: F2 deals") : QString();
 }
 
-void TableAccessibility::announce(const QString& text) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent said(&panel_, text);
-    said.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
-    QAccessible::updateAccessibility(&said);
-#else
-    (void)text;
-#endif
+void TableAccessibility::rereadFocus() {
+    for (int index = 0; index < PlaceCount; ++index) {
+        if (!placeFocused(index)) continue;
+        QAccessibleEvent again(place(index), QAccessible::Focus);
+        QAccessible::updateAccessibility(&again);
+        return;
+    }
+    QAccessibleEvent again(&panel_, QAccessible::Focus);
+    QAccessible::updateAccessibility(&again);
 }
 
 void TableAccessibility::followFocus() {
+    refresh();
     int focused = -1;
     int selected = -1;
     for (int index = 0; index < PlaceCount; ++index) {

@@ -18,8 +18,9 @@ class KeyboardPlay;
 // The table as a screen reader sees it: the panel is a list of the twenty places of the
 // grid, each named by its top card as the eye sees it ("Row 2, column 3: four of swords",
 // "Foundation 1: empty", a face-down card never named), the cards beneath in its
-// description. Names follow every change of the table; the keyboard focus is the
-// accessible focus, and the place of a card held with the keys is selected.
+// description, a card held with the keys in the name of the focused place. Names follow every
+// change of the table; the keyboard focus is the accessible focus, and the place of a card held
+// with the keys is selected.
 class TableAccessibility : public QObject {
     Q_OBJECT
 
@@ -39,15 +40,16 @@ public:
     // The accessible object of grid place `index`.
     QAccessibleInterface* place(int index) const;
 
-    // Card `cardId` was refused where it was let go: announced where Qt can announce (6.8
-    // and later); elsewhere the names that stay as they were tell it.
-    void announceRefusal(int cardId);
+    // What the table as a whole says beside its name: what to do while no game is dealt.
+    QString tableDescription() const;
+
+    // Has the focused place, or the table when no place is focused, read again: after a deal
+    // or a dialog, even where the focus did not move.
+    void rereadFocus();
 
 private:
     void refresh();
     void followFocus();
-    // Says `text` at once where Qt can announce; elsewhere the names' changes tell it.
-    void announce(const QString& text);
 
     QWidget& panel_;
     const GameModel& model_;

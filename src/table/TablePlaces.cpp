@@ -2,6 +2,8 @@
 
 #include "core/CardId.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vo {
@@ -30,6 +32,14 @@ Point spotOf(Place place) {
 Point cardSpotOf(const GameModel& model, Place place) {
     const std::vector<TableCard> resting = model.cardsOn(place);
     return resting.empty() ? spotOf(place) : resting.back().home;
+}
+
+QString placeTitle(Place place) {
+    if (place.kind == Place::Kind::Foundation)
+        return QCoreApplication::translate("TablePlaces", "Foundation %1").arg(place.index + 1);
+    return QCoreApplication::translate("TablePlaces", "Row %1, column %2")
+        .arg(place.index / PileColumns + 1)
+        .arg(place.index % PileColumns + 1);
 }
 
 }  // namespace vo

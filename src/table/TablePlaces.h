@@ -27,4 +27,7 @@ Point spotOf(Place place);
 // Where a card put on `place` lies: on its top card, or on the empty place's own position.
 Point cardSpotOf(const GameModel& model, Place place);
 
+// The place's name as a player says it: "Foundation 1", "Row 2, column 3".
+QString placeTitle(Place place);
+
 }  // namespace vo

@@ -40,6 +40,19 @@ def key(*names):
         time.sleep(0.15)
 
 
+def beneath_text(beneath, hidden):
+    """The description of a place with `beneath` cards under its top, `hidden` face down."""
+    if beneath == 0:
+        return "no card beneath"
+    count = "1 card beneath" if beneath == 1 else f"{beneath} cards beneath"
+    face_down = min(hidden, beneath)
+    if face_down == 0:
+        return f"{count}, face up"
+    if face_down == beneath:
+        return f"{count}, face down"
+    return f"{count}: {face_down} face down, {beneath - face_down} face up"
+
+
 class Table:
     """What the game should show: the piles bottom-up, each with its face-down count."""
 
@@ -63,10 +76,7 @@ class Table:
                     places.append((f"{where}: empty", ""))
                     continue
                 top = "face-down card" if hidden == len(cards) else card_name(cards[-1])
-                beneath = len(cards) - 1
-                description = ("no card beneath" if beneath == 0 else
-                               "1 card beneath" if beneath == 1 else f"{beneath} cards beneath")
-                places.append((f"{where}: {top}", description))
+                places.append((f"{where}: {top}", beneath_text(len(cards) - 1, hidden)))
         return places
 
     def hidden_names(self):
