@@ -115,7 +115,6 @@ TImageZund* CardTable::cardFrom(TImageZund* sprite) const {
 void CardTable::ImageMouseDown(TImageZund* sprite, Qt::MouseButton, QPoint cursor) {
     TImageZund* card = cardFrom(sprite);
     if (card) emit mouseUsed();
-    turnedByClick_ = -1;
     if (!card || !model_.canPickUp(card->CardId)) return;
     Dragging = true;
     card->raise();
@@ -134,7 +133,7 @@ void CardTable::ImageMouseMove(TImageZund* sprite, QPoint cursor) {
 
 void CardTable::ImageClick(TImageZund* sprite) {
     TImageZund* card = cardFrom(sprite);
-    if (card && model_.turnCard(card->CardId)) turnedByClick_ = card->CardId;
+    turnedByClick_ = card && model_.turnCard(card->CardId) ? card->CardId : -1;
 }
 
 void CardTable::ImageDoubleClick(TImageZund* sprite, Qt::MouseButton button, QPoint cursor) {
@@ -144,6 +143,8 @@ void CardTable::ImageDoubleClick(TImageZund* sprite, Qt::MouseButton button, QPo
         card->CardId != turnedByClick_ && model_.canPickUp(card->CardId) &&
         model_.foundationSlotFor(card->CardId)) {
         emit mouseUsed();
+        // The second press, just before, picked the card up: it goes nowhere by hand.
+        Dragging = false;
         toFoundation_ = card->CardId;
         return;
     }

@@ -40,9 +40,9 @@ public:
     void ImageMouseMove(TImageZund* card, QPoint cursor);
     void ImageMouseUp(TImageZund* card, Qt::MouseButton button, QPoint cursor);
     void ImageClick(TImageZund* card);
-    // The second press of a double-click: with the choice on, it sends a card that lay face
-    // up before the first click to its foundation, when it may go there, at the release;
-    // otherwise it is a press like the first.
+    // A double-click, after the press that began it: with the choice on, it sends a card that
+    // lay face up before the first click to its foundation, when it may go there, at the
+    // release; otherwise it is one more press, as it always was.
     void ImageDoubleClick(TImageZund* card, Qt::MouseButton button, QPoint cursor);
     bool isDragging() const { return Dragging; }
     // The player's choice that a double-click sends a card to its foundation.
@@ -98,7 +98,7 @@ private:
     int DragLastY = 0;
     int slides_ = 0;  // slides running, nested in one another's pumps
     bool doubleClickToFoundation_ = true;
-    int turnedByClick_ = -1;  // the card the last click turned, until the next press
+    int turnedByClick_ = -1;  // the card the last click turned, if it turned one
     int toFoundation_ = -1;   // the card a double-click sends to its foundation at the release
 };
 

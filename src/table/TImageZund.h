@@ -28,7 +28,7 @@ signals:
     // For the left button, when it goes up inside the card, just before mouseReleased.
     void clicked(TImageZund* card);
     void mouseReleased(TImageZund* card, Qt::MouseButton button, QPoint globalPosition);
-    // The second press of a double-click, in place of its mousePressed.
+    // A double-click, after the mousePressed of its second press.
     void doubleClicked(TImageZund* card, Qt::MouseButton button, QPoint globalPosition);
 
 protected:
