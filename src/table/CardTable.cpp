@@ -81,6 +81,8 @@ void CardTable::DestroyCardSprites() {
     }
     pacing_.tableCleared();
     Dragging = false;
+    turnedByClick_ = -1;
+    toFoundation_ = -1;
 }
 
 void CardTable::followCard(int cardId) {
