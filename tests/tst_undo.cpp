@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 
 using namespace vo;
@@ -349,6 +350,26 @@ private slots:
         QCOMPARE(game.form().statusText(TForm1::PlacedPanel),
                  placedText(placedBefore + placedGain));
         QVERIFY(!game.table().isDragging());
+    }
+
+    // The hand moves a little between the double-click and its release: the card stays put
+    // until it glides to its foundation.
+    void aDoubleClickedCardDoesNotFollowTheHand() {
+        GameFixture game;
+        layTable(game.form(), StepTable);
+        TImageZund* ace = game.table().FindCardSprite(AceCoins);
+        const QPoint grip(28, 51);
+        clickCard(ace);
+        QTest::mousePress(ace, Qt::LeftButton, Qt::NoModifier, grip);
+        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(grip),
+                           QPointF(ace->mapToGlobal(grip)), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(ace, &second);
+        QTest::mouseMove(ace, grip + QPoint(15, 12));
+        QCOMPARE(ace->pos(), QPoint(pile(0, 0, 4).x, pile(0, 0, 4).y));
+        QTest::mouseRelease(ace, Qt::LeftButton, Qt::NoModifier, grip + QPoint(15, 12));
+        QCOMPARE(game.model().card(AceCoins).home, slot(0));
+        QCOMPARE(ace->pos(), QPoint(slot(0).x, slot(0).y));
     }
 
     void theDoubleClickChoiceIsKept() {
