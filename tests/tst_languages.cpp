@@ -91,14 +91,17 @@ private slots:
         QTest::newRow("Italian")
             << Italian
             << QStringList{"File: Nuova partita F2, Rigioca partita F6, Numero partita... F7, "
-                           "Suggerimento F5, Solo partite vincibili, Esci Esc",
+                           "Solo partite vincibili, Esci Esc",
+                           "Mossa: Annulla Ctrl+Z, Ripeti Ctrl+Shift+Z, Suggerimento F5, "
+                           "Mostra una via vincente F8, Doppio clic verso la base",
                            "Statistiche: Visualizza statistiche F3, Azzera statistiche F4",
                            "?: Guida F1, Informazioni"}
             << QStringList{" Posate: 0", " Coperte: 24", " Ore: 0.00.00"}
             << QStringList{"Carte sulle basi", "Carte ancora coperte", "Tempo di gioco"};
         const QStringList englishMenus{
-            "File: New game F2, Replay deal F6, Deal number... F7, Hint F5, Winnable deals only, "
-            "Close Esc",
+            "File: New game F2, Replay deal F6, Deal number... F7, Winnable deals only, Close Esc",
+            "Move: Undo Ctrl+Z, Redo Ctrl+Shift+Z, Hint F5, Show a winning line F8, "
+            "Double-click to foundation",
             "Statistics: Show statistics F3, Reset statistics F4", "?: Help F1, About"};
         const QStringList englishStatus{" Placed: 0", " Remains: 24", " Time: 0.00.00"};
         const QStringList englishMeanings{"Cards on the foundations", "Face-down cards left",

@@ -97,9 +97,20 @@ private slots:
     void menu_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("File") << "File" << QStringList{"New game\tF2", "Replay deal\tF6",
-                                                      "Deal number...\tF7", "Hint\tF5",
-                                                      "Winnable deals only\t", "-", "Close\tEsc"};
+        QTest::newRow("File") << "File" << QStringList{"New game\tF2",
+                                                       "Replay deal\tF6",
+                                                       "Deal number...\tF7",
+                                                       "Winnable deals only\t",
+                                                       "-",
+                                                       "Close\tEsc"};
+        QTest::newRow("Move") << "Move"
+                              << QStringList{"Undo\tCtrl+Z",
+                                             "Redo\tCtrl+Shift+Z",
+                                             "-",
+                                             "Hint\tF5",
+                                             "Show a winning line\tF8",
+                                             "-",
+                                             "Double-click to foundation\t"};
         QTest::newRow("Statistics")
             << "Statistics" << QStringList{"Show statistics\tF3", "Reset statistics\tF4"};
         QTest::newRow("?") << "?" << QStringList{"Help\tF1", "-", "About\t"};
@@ -118,6 +129,16 @@ private slots:
                                           : item->text() + '\t' + item->shortcut().toString());
         }
         QCOMPARE(shown, items);
+    }
+
+    void menusInOrder() {
+        GameFixture game;
+        QStringList menus;
+        for (QAction* top : game.form().menuBar()->actions()) menus << top->text();
+        QCOMPARE(menus, (QStringList{"File", "Move", "Statistics", "?"}));
+        // Redo answers to Ctrl+Y as well.
+        QCOMPARE(game.form().findChild<QAction*>("RedoItem")->shortcuts().value(1),
+                 QKeySequence(Qt::CTRL | Qt::Key_Y));
     }
 
     void shortcutsFireTheirCommands_data() {

@@ -1,9 +1,9 @@
-// Random input on the whole game: presses, moves, releases and clicks with any button on
-// cards and cloth, new games, dialogs, letters and close attempts, also from inside the
-// game's own loops, mixed with a player who knows the rules and plays games to their win.
-// After every event the table must still make sense, and every card a release gives a new
-// home must lie there as the move rules allow. The seed is printed; VO_SOAK_SEED replays a
-// run, VO_SOAK_EVENTS sets its length.
+// Random input on the whole game: presses, moves, releases and clicks with any button on cards
+// and cloth, new games, undo and redo, dialogs, letters and close attempts, also from inside
+// the game's own loops, mixed with a player who knows the rules and plays games to their win.
+// After every event the table must still make sense, and every card a release gives a new home
+// must lie there as the move rules allow. The seed is printed; VO_SOAK_SEED replays a run,
+// VO_SOAK_EVENTS sets its length.
 
 #include "platform/ImgView32.h"
 #include "platform/Shapes.h"
@@ -96,8 +96,12 @@ public:
             dragTowardsAPlace();
         } else if (roll < 950) {
             QTest::keyClick(&form(), Qt::Key_F2);
-        } else if (roll < 988) {
+        } else if (roll < 980) {
             QTest::keyClick(&form(), char('A' + below(26) + (chance(0.5) ? 32 : 0)));
+        } else if (roll < 985) {
+            QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
+        } else if (roll < 988) {
+            QTest::keyClick(&form(), Qt::Key_Y, Qt::ControlModifier);
         } else if (roll < 990) {
             typeTheHiddenWord();
         } else if (roll < 997) {

@@ -24,6 +24,8 @@ constexpr int KnightBatons = 38;
 constexpr int Left = Qt::Key_Left, Right = Qt::Key_Right, Down = Qt::Key_Down;
 constexpr int Space = Qt::Key_Space, Return = Qt::Key_Return;
 constexpr int Backspace = Qt::Key_Backspace, Esc = Qt::Key_Escape, F5 = Qt::Key_F5;
+constexpr int Undo = int(Qt::ControlModifier) | Qt::Key_Z;
+constexpr int Redo = int(Qt::ControlModifier) | Qt::Key_Y;
 
 // Row 1 holds the seven of cups over the face-down knight of batons, then the ace of coins
 // over the face-down two of swords; the jacks of cups and swords lie alone further down.
@@ -38,7 +40,8 @@ Announcer& announcerOf(GameFixture& game) { return *game.form().findChild<Announ
 QStringList announcedFor(GameFixture& game, const QList<int>& keys) {
     QSignalSpy said(&announcerOf(game), &Announcer::announced);
     for (int key : keys) {
-        QTest::keyClick(&game.form(), Qt::Key(key));
+        QTest::keyClick(&game.form(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
         QCoreApplication::processEvents();
     }
     QStringList heard;
@@ -57,6 +60,9 @@ private slots:
         QTest::addColumn<QStringList>("words");
         const QString holdingSeven = QStringLiteral("Holding the seven of cups.");
         const QString holdingAce = QStringLiteral("Holding the ace of coins.");
+        // The ace to its foundation, then the two of swords it uncovered turned.
+        const QList<int> aceUpAndTurn = {Space, Right, Space, Left, Left,
+                                         Space, Right, Right, Space};
         QTest::newRow("the first key only shows the focus") << QList<int>{Space} << QStringList{};
         QTest::newRow("a pick-up") << QList<int>{Space, Space} << QStringList{holdingSeven};
         QTest::newRow("a drop on a pile")
@@ -66,9 +72,22 @@ private slots:
             << QList<int>{Space, Right, Space, Left, Left, Space}
             << QStringList{holdingAce, QStringLiteral("Ace of coins to foundation 1. 1 placed.")};
         QTest::newRow("the card it uncovered turned, and the count")
-            << QList<int>{Space, Right, Space, Left, Left, Space, Right, Right, Space}
+            << aceUpAndTurn
             << QStringList{holdingAce, QStringLiteral("Ace of coins to foundation 1. 1 placed."),
                            QStringLiteral("Turned: two of swords. 1 face down.")};
+        QTest::newRow("a move undone and redone")
+            << QList<int>{Space, Right, Space, Left, Left, Space, Undo, Redo}
+            << QStringList{holdingAce, QStringLiteral("Ace of coins to foundation 1. 1 placed."),
+                           QStringLiteral("Undone: the ace of coins goes back to Row 1, column 2. "
+                                          "0 placed."),
+                           QStringLiteral("Redone: Ace of coins to foundation 1. 1 placed.")};
+        QTest::newRow("a turn undone names no face-down card, and is redone")
+            << aceUpAndTurn + QList<int>{Undo, Redo}
+            << QStringList{holdingAce, QStringLiteral("Ace of coins to foundation 1. 1 placed."),
+                           QStringLiteral("Turned: two of swords. 1 face down."),
+                           QStringLiteral("Undone: the card on Row 1, column 2 is face down "
+                                          "again. 2 face down."),
+                           QStringLiteral("Redone: Turned: two of swords. 1 face down.")};
         QTest::newRow("a drop refused on another suit")
             << QList<int>{Space, Space, Down, Down, Right, Right, Space}
             << QStringList{holdingSeven,

@@ -10,6 +10,7 @@
 #include "storage/StartDir.h"
 #include "storage/Statistics.h"
 #include "storage/StatsFile.h"
+#include "support/CardNames.h"
 #include "support/FileFixtures.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
@@ -56,7 +57,28 @@ StatsCounters earlierRuns() {
 }
 
 // The steps of a session at the table.
-enum Step { Deal, PlaceSeven, Win, Close, CloseDuringDeal, HiddenFinish };
+enum Step {
+    Deal,
+    PlaceSeven,
+    Win,
+    Close,
+    CloseDuringDeal,
+    HiddenFinish,
+    DoubleClickEighth,  // the jack of coins double-clicked onto the coins built to the 7
+    Undo,
+    Redo,
+    ShowWinningLine,  // the winning line of the deal on the table, played to the victory
+    StopWinningLine,  // the same, stopped by a key after two moves
+};
+
+// The coins built to the 7 on their foundation, the jack of coins on top of a pile.
+std::vector<LaidCard> sevenCoinsAndTheJack() {
+    std::vector<LaidCard> table = builtTable(7);
+    for (LaidCard& card : table) {
+        if (card.cardId == Cards::JackCoins) card.layer = 3;
+    }
+    return table;
+}
 
 // What the dialog showed while it was open.
 struct DialogSeen {
@@ -196,15 +218,32 @@ private slots:
             << QList<Step>{Deal, PlaceSeven, HiddenFinish, Deal} << 0 << 1 << QList<int>{7};
         QTest::newRow("hidden finish after a win counts nothing more")
             << QList<Step>{Deal, Win, HiddenFinish, Close} << 1 << 0 << QList<int>{40};
+        QTest::newRow("a double-click to the foundation, then close")
+            << QList<Step>{Deal, DoubleClickEighth, Close} << 0 << 1 << QList<int>{8};
+        QTest::newRow("a card taken back from the foundation is not counted")
+            << QList<Step>{Deal, DoubleClickEighth, Undo, Deal} << 0 << 1 << QList<int>{7};
+        QTest::newRow("taken back and played again, then close")
+            << QList<Step>{Deal, DoubleClickEighth, Undo, Redo, Close} << 0 << 1 << QList<int>{8};
+        QTest::newRow("a winning line played out counts only the game it ended")
+            << QList<Step>{Deal, PlaceSeven, ShowWinningLine, Close} << 0 << 1 << QList<int>{7};
+        QTest::newRow("a winning line stopped and played on counts nothing")
+            << QList<Step>{Deal, StopWinningLine, Undo, Redo, Deal, Close} << 0 << 2
+            << QList<int>{0, 0};
+        QTest::newRow("a winning line stopped, then close")
+            << QList<Step>{Deal, StopWinningLine, Close} << 0 << 1 << QList<int>{0};
     }
     void accounting() {
         QFETCH(QList<Step>, steps);
         QFETCH(int, won);
         QFETCH(int, lost);
         QFETCH(QList<int>, tallies);
-        GameFixture game;
+        // The first deal can be won, so that its winning line can be shown.
+        GameFixture game(QString(), 1);
         bool closeAtPause = false;
-        game.onPause = [&](int) {
+        int lineBeatsLeft = 0;  // the beats before a key stops the winning line
+        game.onPause = [&](int ms) {
+            if (lineBeatsLeft > 0 && isLineBeat(ms) && --lineBeatsLeft == 0)
+                QTest::keyClick(&game.form(), Qt::Key_Space);
             if (!closeAtPause) return;
             closeAtPause = false;
             game.form().close();
@@ -233,6 +272,28 @@ private slots:
                     closeAtPause = true;
                     game.deal();
                     QVERIFY(!game.form().isVisible());
+                    break;
+                case DoubleClickEighth:
+                    layTable(game.form(), sevenCoinsAndTheJack());
+                    game.model().UpdateProgress();
+                    doubleClickCard(game.table().FindCardSprite(Cards::JackCoins));
+                    QCOMPARE(game.model().PlacedCount(), 8);
+                    break;
+                case Undo:
+                    QTest::keyClick(&game.form(), Qt::Key_Z, Qt::ControlModifier);
+                    break;
+                case Redo:
+                    QTest::keyClick(&game.form(), Qt::Key_Y, Qt::ControlModifier);
+                    break;
+                case ShowWinningLine:
+                    QTest::keyClick(&game.form(), Qt::Key_F8);
+                    QVERIFY(game.model().GameWon());
+                    break;
+                case StopWinningLine:
+                    lineBeatsLeft = 3;
+                    QTest::keyClick(&game.form(), Qt::Key_F8);
+                    QCOMPARE(lineBeatsLeft, 0);
+                    QVERIFY(!game.model().GameWon());
                     break;
             }
         }

@@ -348,6 +348,18 @@ Gesucht in:
             <numerusform>%n verdeckt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederholt: %1</translation>
+    </message>
+    <message>
+        <source>Undone: the card on %1 is face down again</source>
+        <translation>Rückgängig: die Karte auf %1 ist wieder verdeckt</translation>
+    </message>
+    <message>
+        <source>Undone: the %1 goes back to %2</source>
+        <translation>Rückgängig: %1 geht zurück auf %2</translation>
+    </message>
 </context>
 <context>
     <name>vo::TForm1</name>
@@ -423,6 +435,34 @@ Gesucht in:
             <numerusform>Spiel %1 ausgeteilt: %n verdeckt</numerusform>
             <numerusform>Spiel %1 ausgeteilt: %n verdeckt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Show a winning line</source>
+        <translation>Gewinnweg zeigen</translation>
+    </message>
+    <message>
+        <source>Double-click to foundation</source>
+        <translation>Doppelklick auf Ablagestapel</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won.</source>
+        <translation>Dieses Spiel ist nicht zu gewinnen.</translation>
+    </message>
+    <message>
+        <source>No winning line was found for this deal.</source>
+        <translation>Für dieses Spiel wurde kein Gewinnweg gefunden.</translation>
     </message>
 </context>
 <context>

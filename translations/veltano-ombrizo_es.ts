@@ -347,6 +347,18 @@ Buscado en:
             <numerusform>%n boca abajo</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rehecho: %1</translation>
+    </message>
+    <message>
+        <source>Undone: the card on %1 is face down again</source>
+        <translation>Deshecho: la carta en %1 vuelve a estar boca abajo</translation>
+    </message>
+    <message>
+        <source>Undone: the %1 goes back to %2</source>
+        <translation>Deshecho: %1 vuelve a %2</translation>
+    </message>
 </context>
 <context>
     <name>vo::TForm1</name>
@@ -422,6 +434,34 @@ Buscado en:
             <numerusform>Partida %1 repartida: %n boca abajo</numerusform>
             <numerusform>Partida %1 repartida: %n boca abajo</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Jugada</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Show a winning line</source>
+        <translation>Mostrar una línea ganadora</translation>
+    </message>
+    <message>
+        <source>Double-click to foundation</source>
+        <translation>Doble clic a la base</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won.</source>
+        <translation>Esta partida no se puede ganar.</translation>
+    </message>
+    <message>
+        <source>No winning line was found for this deal.</source>
+        <translation>No se encontró una línea ganadora para esta partida.</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,18 @@ Cherché dans :
             <numerusform>%n faces cachées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rétabli : %1</translation>
+    </message>
+    <message>
+        <source>Undone: the card on %1 is face down again</source>
+        <translation>Annulé : la carte sur %1 est de nouveau face cachée</translation>
+    </message>
+    <message>
+        <source>Undone: the %1 goes back to %2</source>
+        <translation>Annulé : %1 revient sur %2</translation>
+    </message>
 </context>
 <context>
     <name>vo::TForm1</name>
@@ -423,6 +435,34 @@ Cherché dans :
             <numerusform>Donne %1 distribuée : %n face cachée</numerusform>
             <numerusform>Donne %1 distribuée : %n faces cachées</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Coup</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Show a winning line</source>
+        <translation>Montrer une suite gagnante</translation>
+    </message>
+    <message>
+        <source>Double-click to foundation</source>
+        <translation>Double-clic vers la fondation</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won.</source>
+        <translation>Cette donne ne peut pas être gagnée.</translation>
+    </message>
+    <message>
+        <source>No winning line was found for this deal.</source>
+        <translation>Aucune suite gagnante n&apos;a été trouvée pour cette donne.</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,18 @@ Cercato in:
             <numerusform>%n coperte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rifatto: %1</translation>
+    </message>
+    <message>
+        <source>Undone: the card on %1 is face down again</source>
+        <translation>Annullato: la carta in %1 è di nuovo coperta</translation>
+    </message>
+    <message>
+        <source>Undone: the %1 goes back to %2</source>
+        <translation>Annullato: %1 torna in %2</translation>
+    </message>
 </context>
 <context>
     <name>vo::TForm1</name>
@@ -422,6 +434,34 @@ Cercato in:
             <numerusform>Partita %1 distribuita: %n coperta</numerusform>
             <numerusform>Partita %1 distribuita: %n coperte</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mossa</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Show a winning line</source>
+        <translation>Mostra una via vincente</translation>
+    </message>
+    <message>
+        <source>Double-click to foundation</source>
+        <translation>Doppio clic verso la base</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won.</source>
+        <translation>Questa partita non si può vincere.</translation>
+    </message>
+    <message>
+        <source>No winning line was found for this deal.</source>
+        <translation>Non si è trovata una via vincente per questa partita.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "core/Hint.h"
 #include "core/Progress.h"
 #include "core/SeenTable.h"
+#include "core/Solver.h"
 #include "core/Timings.h"
 #include "core/WinnableDeals.h"
 #include "look/Artwork.h"
@@ -23,6 +24,8 @@
 #include "table/KeyboardPlay.h"
 #include "table/PlayNarration.h"
 #include "table/TableAccessibility.h"
+#include "table/UndoRedo.h"
+#include "table/WinningLine.h"
 #include "victory/VictoryRun.h"
 
 #include <QAction>
@@ -111,7 +114,7 @@ void TForm1::buildTable() {
     table_ = new CardTable(*PanelGioco, ImageList, model_, pacing_);
     announcer_ = new Announcer(*this);
     // Told before the victory plays: the winning move and the win are said as one.
-    new PlayNarration(model_, *table_, *announcer_);
+    auto* narration = new PlayNarration(model_, *table_, *announcer_);
     connect(&model_, &GameModel::progressChanged, this, &TForm1::showProgress);
     connect(&model_, &GameModel::gameBegun, this, &TForm1::startClock);
     connect(&model_, &GameModel::gameWon, this, &TForm1::playWin);
@@ -124,6 +127,9 @@ void TForm1::buildTable() {
     keyboard_ = new KeyboardPlay(*PanelGioco, *table_, model_, *ImgView, *announcer_);
     accessibility_ = new TableAccessibility(*PanelGioco, model_, *keyboard_);
     hint_ = new HintDisplay(*PanelGioco, model_, *announcer_);
+    undoRedo_ = new UndoRedo(*table_, model_, *keyboard_);
+    connect(undoRedo_, &UndoRedo::stepTaken, narration, &PlayNarration::stepTaken);
+    winningLine_ = new WinningLine(*table_, model_, pacing_);
 }
 
 void TForm1::buildMenu() {
@@ -138,9 +144,6 @@ void TForm1::buildMenu() {
     DealNumber = FileMenu->addAction(tr("Deal number..."));
     DealNumber->setShortcut(Qt::Key_F7);
     connect(DealNumber, &QAction::triggered, this, &TForm1::DealNumberClick);
-    HintItem = FileMenu->addAction(tr("Hint"));
-    HintItem->setShortcut(Qt::Key_F5);
-    connect(HintItem, &QAction::triggered, this, &TForm1::HintClick);
     WinnableOnly = FileMenu->addAction(tr("Winnable deals only"));
     WinnableOnly->setCheckable(true);
     WinnableOnly->setChecked(GameSettings::winnableDealsOnly());
@@ -149,6 +152,8 @@ void TForm1::buildMenu() {
     Esci1 = FileMenu->addAction(tr("Close", "ends the game and closes its window"));
     Esci1->setShortcut(Qt::Key_Escape);
     connect(Esci1, &QAction::triggered, this, &TForm1::Esci1Click);
+
+    buildMoveMenu();
 
     Statistiche1 = menuBar()->addMenu(tr("Statistics", "menu"));
     Visualizzastatistiche1 = Statistiche1->addAction(tr("Show statistics"));
@@ -166,6 +171,57 @@ void TForm1::buildMenu() {
     HelpMenu->addSeparator();
     About1 = HelpMenu->addAction(tr("About"));
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+}
+
+void TForm1::buildMoveMenu() {
+    MoveMenu = menuBar()->addMenu(tr("Move"));
+    MoveMenu->setObjectName(QStringLiteral("MoveMenu"));
+    UndoItem = MoveMenu->addAction(tr("Undo"));
+    UndoItem->setObjectName(QStringLiteral("UndoItem"));
+    UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(UndoItem, &QAction::triggered, this, &TForm1::UndoClick);
+    RedoItem = MoveMenu->addAction(tr("Redo"));
+    RedoItem->setObjectName(QStringLiteral("RedoItem"));
+    RedoItem->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(RedoItem, &QAction::triggered, this, &TForm1::RedoClick);
+    MoveMenu->addSeparator();
+    HintItem = MoveMenu->addAction(tr("Hint"));
+    HintItem->setShortcut(Qt::Key_F5);
+    connect(HintItem, &QAction::triggered, this, &TForm1::HintClick);
+    WinningLineItem = MoveMenu->addAction(tr("Show a winning line"));
+    WinningLineItem->setObjectName(QStringLiteral("WinningLineItem"));
+    WinningLineItem->setShortcut(Qt::Key_F8);
+    connect(WinningLineItem, &QAction::triggered, this, &TForm1::WinningLineClick);
+    MoveMenu->addSeparator();
+    DoubleClickItem = MoveMenu->addAction(tr("Double-click to foundation"));
+    DoubleClickItem->setObjectName(QStringLiteral("DoubleClickItem"));
+    DoubleClickItem->setCheckable(true);
+    DoubleClickItem->setChecked(GameSettings::doubleClickToFoundation());
+    table_->setDoubleClickToFoundation(DoubleClickItem->isChecked());
+    connect(DoubleClickItem, &QAction::toggled, this, &TForm1::DoubleClickClick);
+
+    // The commands follow the table; a change no signal tells (a drag begun) shows when the
+    // menu opens, and the commands themselves refuse what they cannot do.
+    refreshMoveItems();
+    connect(MoveMenu, &QMenu::aboutToShow, this, &TForm1::refreshMoveItems);
+    connect(keyboard_, &KeyboardPlay::focusChanged, this, &TForm1::refreshMoveItems);
+    connect(victory_, &VictoryRun::finishStarted, this, &TForm1::refreshMoveItems);
+    for (auto changed : {&GameModel::historyChanged, &GameModel::tableCleared,
+                         &GameModel::gameBegun, &GameModel::gameWon})
+        connect(&model_, changed, this, &TForm1::refreshMoveItems);
+    connect(&model_, &GameModel::progressChanged, this, &TForm1::refreshMoveItems);
+}
+
+void TForm1::refreshMoveItems() {
+    UndoItem->setEnabled(undoRedo_->canUndo());
+    RedoItem->setEnabled(undoRedo_->canRedo());
+    WinningLineItem->setEnabled(canShowWinningLine());
+}
+
+bool TForm1::canShowWinningLine() const {
+    return currentDeal_ && !model_.NoGameYet() && !model_.DealRunning() &&
+           !winningLine_->isPlaying();
 }
 
 void TForm1::buildStatusBar() {
@@ -264,7 +320,31 @@ void TForm1::HintClick() {
 
 void TForm1::WinnableOnlyClick(bool on) { GameSettings::setWinnableDealsOnly(on); }
 
-void TForm1::dealGame(std::optional<std::uint32_t> number) {
+void TForm1::UndoClick() { undoRedo_->undo(); }
+
+void TForm1::RedoClick() { undoRedo_->redo(); }
+
+void TForm1::WinningLineClick() {
+    if (!canShowWinningLine()) return;
+    const Solution solution = Solve(DealPosition(*currentDeal_));
+    if (solution.verdict != Verdict::Winnable) {
+        showInformationBox(ApplicationTitle, solution.verdict == Verdict::NotWinnable
+                                                 ? tr("This deal cannot be won.")
+                                                 : tr("No winning line was found for this deal."));
+        return;
+    }
+    dealGame(currentDeal_, GameModel::Counting::Uncounted);
+    // The close or another deal inside the deal's pauses leaves no table to play.
+    if (model_.gameInPlay()) winningLine_->play(solution.moves);
+    refreshMoveItems();
+}
+
+void TForm1::DoubleClickClick(bool on) {
+    table_->setDoubleClickToFoundation(on);
+    GameSettings::setDoubleClickToFoundation(on);
+}
+
+void TForm1::dealGame(std::optional<std::uint32_t> number, GameModel::Counting counting) {
     // A deal is already laying out its cards further down the stack: it carries on.
     if (model_.DealRunning()) return;
 
@@ -278,7 +358,7 @@ void TForm1::dealGame(std::optional<std::uint32_t> number) {
     pendingDeal_.reset();
     TimerTempo->stop();
     for (StatusPanel panel : {PlacedPanel, RemainsPanel, TimePanel}) setStatusText(panel, {});
-    model_.startDeal();
+    model_.startDeal(counting);
     if (!number && WinnableOnly->isChecked() && !seedWithWinnableDeal()) return;
     currentDeal_ = random_.currentSeed();
     ReplayDeal->setEnabled(true);

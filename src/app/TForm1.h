@@ -33,7 +33,9 @@ class KeyboardPlay;
 class ShapeRect;
 class TableAccessibility;
 class TFormAbout;
+class UndoRedo;
 class VictoryRun;
+class WinningLine;
 
 // The main window: the table, the foundation outlines, the menu, the status bar and the
 // game clock. It owns the game's model, the pace of its loops, the statistics and the random
@@ -61,9 +63,14 @@ public:
     QAction* Nuovapartita1 = nullptr;
     QAction* ReplayDeal = nullptr;
     QAction* DealNumber = nullptr;
-    QAction* HintItem = nullptr;
     QAction* WinnableOnly = nullptr;
     QAction* Esci1 = nullptr;
+    QMenu* MoveMenu = nullptr;
+    QAction* UndoItem = nullptr;
+    QAction* RedoItem = nullptr;
+    QAction* HintItem = nullptr;
+    QAction* WinningLineItem = nullptr;
+    QAction* DoubleClickItem = nullptr;
     QMenu* Statistiche1 = nullptr;
     QAction* Visualizzastatistiche1 = nullptr;
     QAction* Azzerastatistiche1 = nullptr;
@@ -83,6 +90,8 @@ public:
     HintDisplay& hintDisplay() { return *hint_; }
     // Says what happens to a screen reader: every action goes through it.
     Announcer& announcer() { return *announcer_; }
+    UndoRedo& undoRedo() { return *undoRedo_; }
+    WinningLine& winningLine() { return *winningLine_; }
 
     // The number of the deal on the table, or before the first deal the one it will be
     // given; none before a first deal with no number given.
@@ -110,6 +119,14 @@ public:
     void HintClick();
     // Keeps the player's choice of winnable deals only.
     void WinnableOnlyClick(bool on);
+    // Takes the last step back, or plays the step taken back again.
+    void UndoClick();
+    void RedoClick();
+    // Deals the deal on the table again and plays a winning line of it, counting nothing;
+    // says so when the deal cannot be won.
+    void WinningLineClick();
+    // Keeps the player's choice that a double-click sends a card to its foundation.
+    void DoubleClickClick(bool on);
     void Esci1Click();
     void Visualizzastatistiche1Click();
     void Azzerastatistiche1Click();
@@ -130,6 +147,11 @@ protected:
 private:
     void buildTable();
     void buildMenu();
+    void buildMoveMenu();
+    // Greys out the Move menu's commands that cannot run on the table as it stands.
+    void refreshMoveItems();
+    // A deal is on the table, and no deal or winning line runs.
+    bool canShowWinningLine() const;
     void buildStatusBar();
     void setStatusText(StatusPanel panel, const QString& text);
     void showProgress(int placed, int faceDown);
@@ -139,7 +161,8 @@ private:
     void backToTable();
     // The deal of every command: ends the game in play and deals number `number`, or a number
     // taken from the clock (the first winnable one from there when so chosen).
-    void dealGame(std::optional<std::uint32_t> number);
+    void dealGame(std::optional<std::uint32_t> number,
+                  GameModel::Counting counting = GameModel::Counting::Counted);
     // Waits, the window live, for the first winnable deal from the clock's reading; false when
     // the close or another deal took the table meanwhile.
     bool seedWithWinnableDeal();
@@ -155,6 +178,8 @@ private:
     HintDisplay* hint_ = nullptr;
     Announcer* announcer_ = nullptr;
     TableAccessibility* accessibility_ = nullptr;
+    UndoRedo* undoRedo_ = nullptr;
+    WinningLine* winningLine_ = nullptr;
     StatsMenu statsMenu_;
     std::array<QLabel*, 3> statusPanels_{};
     std::optional<std::uint32_t> currentDeal_;

@@ -26,6 +26,11 @@ void showErrorBox(const QString& caption, const QString& message) {
     execCentred(box);
 }
 
+void showInformationBox(const QString& caption, const QString& message) {
+    QMessageBox box(QMessageBox::Information, caption, message, QMessageBox::Ok);
+    execCentred(box);
+}
+
 bool askConfirmation(const QString& text) {
     QMessageBox box(QMessageBox::Question,
                     QCoreApplication::translate("MessageBoxes", "Confirm", "caption of a question"),

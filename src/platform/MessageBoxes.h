@@ -10,6 +10,10 @@ namespace vo {
 // message gets a full stop unless its last character already sorts at or before '.'.
 void showErrorBox(const QString& caption, const QString& message);
 
+// The application's information box: caption `caption`, the information icon and one OK
+// button.
+void showInformationBox(const QString& caption, const QString& message);
+
 // The standard confirmation: caption "Confirm", the question icon, Yes (the default) and No
 // (chosen by Esc and by closing the box). True when the answer is Yes.
 bool askConfirmation(const QString& text);

@@ -8,6 +8,7 @@ namespace vo {
 namespace {
 
 const QString WinnableDealsOnlyKey = QStringLiteral("game/winnableDealsOnly");
+const QString DoubleClickToFoundationKey = QStringLiteral("game/doubleClickToFoundation");
 
 QSettings openSettings() { return QSettings(GameSettings::filePath(), QSettings::IniFormat); }
 
@@ -25,6 +26,15 @@ bool winnableDealsOnly() { return openSettings().value(WinnableDealsOnlyKey, fal
 void setWinnableDealsOnly(bool on) {
     QSettings settings = openSettings();
     settings.setValue(WinnableDealsOnlyKey, on);
+}
+
+bool doubleClickToFoundation() {
+    return openSettings().value(DoubleClickToFoundationKey, true).toBool();
+}
+
+void setDoubleClickToFoundation(bool on) {
+    QSettings settings = openSettings();
+    settings.setValue(DoubleClickToFoundationKey, on);
 }
 
 }  // namespace GameSettings

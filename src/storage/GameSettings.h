@@ -15,6 +15,10 @@ QString filePath();
 bool winnableDealsOnly();
 void setWinnableDealsOnly(bool on);
 
+// A double-click sends a card to its foundation; on until the player turns it off.
+bool doubleClickToFoundation();
+void setDoubleClickToFoundation(bool on);
+
 }  // namespace GameSettings
 
 }  // namespace vo

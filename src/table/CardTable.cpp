@@ -11,6 +11,9 @@
 
 #include <QEvent>
 
+#include <optional>
+#include <utility>
+
 namespace vo {
 
 namespace {
@@ -21,8 +24,7 @@ QString cardSpriteName(int cardId) {
 
 }  // namespace
 
-CardTable::CardTable(BevelPanel& panel, const PictureList& cards, GameModel& model,
-                     Pacing& pacing)
+CardTable::CardTable(BevelPanel& panel, const PictureList& cards, GameModel& model, Pacing& pacing)
     : QObject(&panel), panel_(panel), cards_(cards), model_(model), pacing_(pacing) {
     panel_.installEventFilter(this);
     connect(&model_, &GameModel::tableCleared, this, &CardTable::DestroyCardSprites);
@@ -63,6 +65,7 @@ void CardTable::CreateCardSprite(int cardId) {
     connect(sprite, &TImageZund::mouseReleased, this, &CardTable::ImageMouseUp);
     connect(sprite, &TImageZund::mouseMoved, this, &CardTable::ImageMouseMove);
     connect(sprite, &TImageZund::clicked, this, &CardTable::ImageClick);
+    connect(sprite, &TImageZund::doubleClicked, this, &CardTable::ImageDoubleClick);
 }
 
 void CardTable::DestroyCardSprites() {
@@ -78,6 +81,8 @@ void CardTable::DestroyCardSprites() {
     }
     pacing_.tableCleared();
     Dragging = false;
+    turnedByClick_ = -1;
+    toFoundation_ = -1;
 }
 
 void CardTable::followCard(int cardId) {
@@ -86,7 +91,9 @@ void CardTable::followCard(int cardId) {
 }
 
 void CardTable::showFace(int cardId) {
-    if (TImageZund* sprite = FindCardSprite(cardId)) showPicture(sprite, cardId);
+    // Turned face up, or face down again by an undo.
+    if (TImageZund* sprite = FindCardSprite(cardId))
+        showPicture(sprite, model_.card(cardId).faceDown ? CardBackImage : cardId);
 }
 
 bool CardTable::DealCards(Random& random) {
@@ -127,14 +134,40 @@ void CardTable::ImageMouseMove(TImageZund* sprite, QPoint cursor) {
 }
 
 void CardTable::ImageClick(TImageZund* sprite) {
-    if (TImageZund* card = cardFrom(sprite)) model_.turnCard(card->CardId);
+    TImageZund* card = cardFrom(sprite);
+    turnedByClick_ = card && model_.turnCard(card->CardId) ? card->CardId : -1;
+}
+
+void CardTable::ImageDoubleClick(TImageZund* sprite, Qt::MouseButton button, QPoint cursor) {
+    TImageZund* card = cardFrom(sprite);
+    // A card the first click turned stays where it is, as after two clicks.
+    if (card && button == Qt::LeftButton && doubleClickToFoundation_ &&
+        card->CardId != turnedByClick_ && model_.canPickUp(card->CardId) &&
+        model_.foundationSlotFor(card->CardId)) {
+        emit mouseUsed();
+        // The second press, just before, picked the card up: it goes nowhere by hand.
+        Dragging = false;
+        toFoundation_ = card->CardId;
+        return;
+    }
+    ImageMouseDown(sprite, button, cursor);
 }
 
 void CardTable::ImageMouseUp(TImageZund* sprite, Qt::MouseButton, QPoint) {
     TImageZund* card = cardFrom(sprite);
     if (!card) return;
     Dragging = false;
-    releaseWhereItLies(card->CardId);
+    if (std::exchange(toFoundation_, -1) == card->CardId) {
+        sendToFoundation(card->CardId);
+    } else {
+        releaseWhereItLies(card->CardId);
+    }
+}
+
+void CardTable::sendToFoundation(int cardId) {
+    // Asked again at the release: the table may have changed since the double-click.
+    if (const std::optional<int> slot = model_.foundationSlotFor(cardId))
+        playGliding(moveStep(cardId, {Place::Kind::Foundation, *slot}));
 }
 
 void CardTable::releaseWhereItLies(int cardId) {
@@ -145,10 +178,28 @@ void CardTable::releaseWhereItLies(int cardId) {
     } else if (!IsNear(drop, home)) {
         emit moveRefused(cardId);
     }
-    const PacedRun release = pacing_.tableLoop();
+    slideAndRecount(cardId);
+}
+
+bool CardTable::playGliding(const GameStep& step) {
+    if (!model_.playStep(step, GameModel::Landing::LeftToView)) return false;
+    if (step.kind == GameStep::Kind::Move) emit moveMade(step.cardId);
+    glideHome(step.cardId);
+    return true;
+}
+
+bool CardTable::glideHome(int cardId) {
+    // A card taken back or played again may lie beneath cards raised since it last moved.
+    if (TImageZund* sprite = FindCardSprite(cardId)) sprite->raise();
+    return slideAndRecount(cardId);
+}
+
+bool CardTable::slideAndRecount(int cardId) {
+    const PacedRun glide = pacing_.tableLoop();
     SlideToHome(cardId);
-    if (!release.goesOn()) return;
+    if (!glide.goesOn()) return false;
     model_.UpdateProgress();
+    return true;
 }
 
 void CardTable::SlideToHome(int cardId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CardId.h"
+#include "core/GameHistory.h"
 #include "core/Random.h"
 
 #include <QObject>
@@ -39,11 +40,24 @@ public:
     void ImageMouseMove(TImageZund* card, QPoint cursor);
     void ImageMouseUp(TImageZund* card, Qt::MouseButton button, QPoint cursor);
     void ImageClick(TImageZund* card);
+    // A double-click, after the press that began it: with the choice on, it sends a card that
+    // lay face up before the first click to its foundation, when it may go there, at the
+    // release; otherwise it is one more press, as it always was.
+    void ImageDoubleClick(TImageZund* card, Qt::MouseButton button, QPoint cursor);
     bool isDragging() const { return Dragging; }
+    // The player's choice that a double-click sends a card to its foundation.
+    void setDoubleClickToFoundation(bool on) { doubleClickToFoundation_ = on; }
 
     // Lets card `cardId` go where it lies: the move rules give it its home, it glides there
     // and the progress is recounted. The end of every drop, by the mouse or by the keys.
     void releaseWhereItLies(int cardId);
+    // Plays `step` on the table: the card glides to its new home as a move does (a turned
+    // card shows its face) and the progress is recounted. False, changing nothing, when the
+    // step is not legal now.
+    bool playGliding(const GameStep& step);
+    // Raises card `cardId` over the others, glides it to its home and recounts: the end of
+    // every move, undo and redo. False when a new deal or the close took the table meanwhile.
+    bool glideHome(int cardId);
 
     // Glides card `cardId` in steps from where it lies to its home.
     void SlideToHome(int cardId);
@@ -68,6 +82,9 @@ private:
     void DestroyCardSprites();
     void followCard(int cardId);
     void showFace(int cardId);
+    void sendToFoundation(int cardId);
+    // Slides card `cardId` home and recounts; false when the table went meanwhile.
+    bool slideAndRecount(int cardId);
 
     TImageZund* cardFrom(TImageZund* sprite) const;
     // Shows picture `index` on `card`, drawn for the screen the table is on.
@@ -82,6 +99,9 @@ private:
     int DragLastX = 0;      // screen cursor at the last drag event
     int DragLastY = 0;
     int slides_ = 0;  // slides running, nested in one another's pumps
+    bool doubleClickToFoundation_ = true;
+    int turnedByClick_ = -1;  // the card the last click turned, if it turned one
+    int toFoundation_ = -1;   // the card a double-click sends to its foundation at the release
 };
 
 }  // namespace vo

@@ -51,7 +51,24 @@ void PlayNarration::moveRefused(int cardId) {
     move_ = tr("Not allowed; the %1 goes back").arg(cardName(cardId));
 }
 
-void PlayNarration::cardTurned(int cardId) { move_ = tr("Turned: %1").arg(cardName(cardId)); }
+void PlayNarration::cardTurned(int cardId) {
+    // An undo turns a card face down again: it is not named, and the undo says what happened.
+    if (!model_.card(cardId).faceDown) move_ = tr("Turned: %1").arg(cardName(cardId));
+}
+
+void PlayNarration::stepTaken(int cardId, bool undone) {
+    if (!undone) {
+        // The model has played the step again: a turn was told by cardTurned, a move is told now.
+        if (model_.history().at(model_.stepsDone() - 1).kind == GameStep::Kind::Move)
+            cardMoved(cardId);
+        move_ = tr("Redone: %1").arg(move_);
+        return;
+    }
+    const QString place = placeTitle(model_.placeOf(cardId));
+    move_ = model_.card(cardId).faceDown
+                ? tr("Undone: the card on %1 is face down again").arg(place)
+                : tr("Undone: the %1 goes back to %2").arg(cardName(cardId), place);
+}
 
 void PlayNarration::countsChanged(int placed, int faceDown) {
     QStringList said;

@@ -22,6 +22,10 @@ public:
     // Tells through `announcer` what happens on `table`, which plays `model`.
     PlayNarration(const GameModel& model, const CardTable& table, Announcer& announcer);
 
+    // A step of the history was taken back (`undone`) or played again on card `cardId`; it is
+    // said with the counts once the card rests.
+    void stepTaken(int cardId, bool undone);
+
 private:
     void cardMoved(int cardId);
     void moveRefused(int cardId);

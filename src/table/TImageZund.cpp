@@ -39,4 +39,8 @@ void TImageZund::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(this, event->button(), event->globalPosition().toPoint());
 }
 
+void TImageZund::mouseDoubleClickEvent(QMouseEvent* event) {
+    emit doubleClicked(this, event->button(), event->globalPosition().toPoint());
+}
+
 }  // namespace vo

@@ -28,12 +28,15 @@ signals:
     // For the left button, when it goes up inside the card, just before mouseReleased.
     void clicked(TImageZund* card);
     void mouseReleased(TImageZund* card, Qt::MouseButton button, QPoint globalPosition);
+    // A double-click, after the mousePressed of its second press.
+    void doubleClicked(TImageZund* card, Qt::MouseButton button, QPoint globalPosition);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QImage picture_;  // the picture as given

@@ -24,16 +24,6 @@ int gridIndexOf(Place place) {
     return place.index / PileColumns * GridColumns + place.index % PileColumns + 1;
 }
 
-Point spotOf(Place place) {
-    if (place.kind == Place::Kind::Foundation) return AceSlots[size_t(place.index)];
-    return PileSlots[size_t(place.index / PileColumns)][size_t(place.index % PileColumns)];
-}
-
-Point cardSpotOf(const GameModel& model, Place place) {
-    const std::vector<TableCard> resting = model.cardsOn(place);
-    return resting.empty() ? spotOf(place) : resting.back().home;
-}
-
 QString placeTitle(Place place) {
     if (place.kind == Place::Kind::Foundation)
         return QCoreApplication::translate("TablePlaces", "Foundation %1").arg(place.index + 1);

@@ -1,10 +1,13 @@
 #include "support/TableLayout.h"
 
 #include "app/TForm1.h"
+#include "core/Timings.h"
 #include "support/GameFixture.h"
 #include "table/CardTable.h"
 #include "table/TImageZund.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -39,5 +42,17 @@ void clickCard(TImageZund* card, Qt::MouseButton button) {
     QTest::mousePress(card, button, Qt::NoModifier, grip);
     QTest::mouseRelease(card, button, Qt::NoModifier, grip);
 }
+
+void doubleClickCard(TImageZund* card, Qt::MouseButton button) {
+    const QPoint grip(28, 51);
+    clickCard(card, button);
+    QTest::mousePress(card, button, Qt::NoModifier, grip);
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(grip), QPointF(card->mapToGlobal(grip)),
+                       button, button, Qt::NoModifier);
+    QApplication::sendEvent(card, &second);
+    QTest::mouseRelease(card, button, Qt::NoModifier, grip);
+}
+
+bool isLineBeat(int ms) { return ms != SlidePauseMs && ms != DealPauseMs && ms != FramePauseMs; }
 
 }  // namespace vo

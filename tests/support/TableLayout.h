@@ -27,4 +27,12 @@ void dragCard(TImageZund* card, Point topLeft, Qt::MouseButton button = Qt::Left
 // A press and a release without a move in between (a left one is also a click).
 void clickCard(TImageZund* card, Qt::MouseButton button = Qt::LeftButton);
 
+// A double-click as the window system delivers it: press, release (a click), the second
+// press, the double-click, the release.
+void doubleClickCard(TImageZund* card, Qt::MouseButton button = Qt::LeftButton);
+
+// Whether a pause of `ms` is the winning line's wait between two moves: every other loop
+// pauses its own fixed length.
+bool isLineBeat(int ms);
+
 }  // namespace vo
