@@ -22,10 +22,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -308,6 +308,23 @@ private slots:
                  QStringList{QStringLiteral("statistiche.dat")});
         GameFixture again(startDir.path());
         QVERIFY(again.form().WinnableOnly->isChecked());
+    }
+
+    void winnableDealsOnlyThatCannotBeKeptIsSaid() {
+        // A folder where the settings file would go: the choice holds for this session, and
+        // the player is told that it will not outlive it.
+        QVERIFY(QDir().mkpath(GameSettings::filePath()));
+        MessageBoxAnswerer answerer;
+        {
+            GameFixture game;
+            game.form().WinnableOnly->trigger();
+            QVERIFY(game.form().WinnableOnly->isChecked());
+        }
+        QVERIFY(QDir(GameSettings::filePath()).removeRecursively());
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes.first().text,
+                 QStringLiteral("\"Winnable deals only\" could not be kept for the next start: "
+                                "File access denied."));
     }
 
     void winnableDealsOnlyDealsTheFirstWinnableNumberFromTheClock() {

@@ -153,59 +153,6 @@ bool makeSocket(const QByteArray& path) {
     return bound;
 }
 
-// A child process started by inChildAsync; answer() waits for it (20 seconds at most) and
-// gives what it returned, or nothing when it failed.
-class ChildAnswer {
-public:
-    ChildAnswer(pid_t child, int channel) : child_(child), channel_(channel) {}
-    std::optional<QByteArray> answer() {
-        QByteArray answer;
-        char buffer[512];
-        ssize_t got;
-        while ((got = ::read(channel_, buffer, sizeof buffer)) > 0) answer.append(buffer, got);
-        ::close(channel_);
-        int status = 0;
-        if (child_ < 0 || ::waitpid(child_, &status, 0) != child_ || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0) {
-            return std::nullopt;
-        }
-        return answer;
-    }
-
-private:
-    pid_t child_;
-    int channel_;
-};
-
-// Starts `job` in a child process, under `user` when given, and returns at once.
-ChildAnswer inChildAsync(const std::function<QByteArray()>& job,
-                         std::optional<uid_t> user = std::nullopt) {
-    int channel[2];
-    if (::pipe(channel) != 0) return ChildAnswer(-1, -1);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        ::alarm(20);
-        if (user && (::setgroups(0, nullptr) != 0 || ::setresgid(*user, *user, *user) != 0 ||
-                     ::setresuid(*user, *user, *user) != 0)) {
-            ::_exit(2);
-        }
-        const QByteArray answer = job();
-        const bool sent = ::write(channel[1], answer.constData(), answer.size()) == answer.size();
-        ::_exit(sent ? 0 : 3);
-    }
-    ::close(channel[1]);
-    return ChildAnswer(child, channel[0]);
-}
-
-// Runs `job` in a child process, under `user` when given, and returns what it gave back;
-// nothing when the child could not become that user, failed, or was still busy after 20
-// seconds (a load or save that waits on a pipe, say).
-std::optional<QByteArray> inChild(const std::function<QByteArray()>& job,
-                                  std::optional<uid_t> user = std::nullopt) {
-    return inChildAsync(job, user).answer();
-}
-
 // What lies at the statistics path, or around it, before a load or a save.
 enum Fixture {
     NoFile,

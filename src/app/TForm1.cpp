@@ -246,7 +246,15 @@ void TForm1::HintClick() {
     hint_->show(BestHint(seenTable(model_)));
 }
 
-void TForm1::WinnableOnlyClick(bool on) { GameSettings::setWinnableDealsOnly(on); }
+void TForm1::WinnableOnlyClick(bool on) {
+    // The choice holds for this session either way; the player hears when it will not last.
+    const QString why = GameSettings::setWinnableDealsOnly(on);
+    if (!why.isEmpty()) {
+        showErrorBox(
+            ApplicationTitle,
+            tr("\"Winnable deals only\" could not be kept for the next start: %1").arg(why));
+    }
+}
 
 void TForm1::dealGame(std::optional<std::uint32_t> number) {
     // A deal is already laying out its cards further down the stack: it carries on.
