@@ -7,6 +7,7 @@
 #include "platform/Shapes.h"
 #include "stats/StatsMenu.h"
 #include "stats/TFormStatistiche.h"
+#include "storage/GameSettings.h"
 #include "storage/StartDir.h"
 #include "storage/Statistics.h"
 #include "storage/StatsFile.h"
@@ -56,7 +57,7 @@ StatsCounters earlierRuns() {
 }
 
 // The steps of a session at the table.
-enum Step { Deal, PlaceSeven, Win, Close, CloseDuringDeal, HiddenFinish };
+enum Step { Deal, PlaceSeven, Win, Close, CloseDuringDeal, CloseDuringSearch, HiddenFinish };
 
 // What the dialog showed while it was open.
 struct DialogSeen {
@@ -190,8 +191,15 @@ private slots:
             << QList<Step>{Deal, PlaceSeven, Win, Close} << 1 << 0 << QList<int>{40};
         QTest::newRow("close during the first deal")
             << QList<Step>{CloseDuringDeal} << 0 << 0 << QList<int>{};
+        // A deal not dealt whole is never counted: the game before it is, once.
         QTest::newRow("close during a later deal")
-            << QList<Step>{Deal, CloseDuringDeal} << 0 << 2 << QList<int>{0, 0};
+            << QList<Step>{Deal, CloseDuringDeal} << 0 << 1 << QList<int>{0};
+        QTest::newRow("close during a deal after 7 placed")
+            << QList<Step>{Deal, PlaceSeven, CloseDuringDeal} << 0 << 1 << QList<int>{7};
+        QTest::newRow("close during a deal after a win")
+            << QList<Step>{Deal, Win, CloseDuringDeal} << 1 << 0 << QList<int>{40};
+        QTest::newRow("close during the winnable-deal search")
+            << QList<Step>{Deal, CloseDuringSearch} << 0 << 1 << QList<int>{0};
         QTest::newRow("hidden finish, then a deal counts the game abandoned")
             << QList<Step>{Deal, PlaceSeven, HiddenFinish, Deal} << 0 << 1 << QList<int>{7};
         QTest::newRow("hidden finish after a win counts nothing more")
@@ -234,6 +242,15 @@ private slots:
                     game.deal();
                     QVERIFY(!game.form().isVisible());
                     break;
+                case CloseDuringSearch: {
+                    // "New game" with "Winnable deals only", closed at its first pause.
+                    game.form().WinnableOnly->setChecked(true);
+                    QFile::remove(GameSettings::filePath());
+                    closeAtPause = true;
+                    QTest::keyClick(&game.form(), Qt::Key_F2);
+                    QVERIFY(!game.form().isVisible());
+                    break;
+                }
             }
         }
 
@@ -242,7 +259,8 @@ private slots:
         expected.GamesLost = lost;
         for (int placed : tallies) ++expected.PlacedTally[placed];
         QCOMPARE(game.record(), expected);
-        const bool closed = steps.contains(Close) || steps.contains(CloseDuringDeal);
+        const bool closed = steps.contains(Close) || steps.contains(CloseDuringDeal) ||
+                            steps.contains(CloseDuringSearch);
         QCOMPARE(QFileInfo::exists(QString(game.form().statistics().filePath())), closed);
         if (closed) QCOMPARE(readFile(game.form().statistics().filePath()), bytesOf(expected));
     }

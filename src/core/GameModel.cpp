@@ -69,6 +69,8 @@ void GameModel::startDeal() {
     // The table goes first, so that a loop still moving an old card stops before the counts.
     clearTable();
     abandonGameInPlay();
+    // Until the deal is whole no game is in play: a close or a deal meanwhile counts nothing.
+    NoGameYet_ = true;
     PlacedCount_ = 0;
     DealtFlags_.fill(false);
     AceSlotTaken_.fill(false);

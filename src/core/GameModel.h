@@ -34,8 +34,9 @@ public:
     explicit GameModel(QObject* parent = nullptr);
 
     // ---- Queries.
-    bool NoGameYet() const { return NoGameYet_; }  // no game dealt since start-up
-    bool GameWon() const { return GameWon_; }      // the current game is won
+    // No game dealt whole since start-up, since the last deal began or since the close.
+    bool NoGameYet() const { return NoGameYet_; }
+    bool GameWon() const { return GameWon_; }         // the current game is won
     int PlacedCount() const { return PlacedCount_; }  // placed cards at the last count
     const AceSlotFlags& AceSlotTaken() const { return AceSlotTaken_; }
     const std::array<bool, CardCount>& DealtFlags() const { return DealtFlags_; }
@@ -66,7 +67,8 @@ public:
 
     // ---- Commands.
     // Starts a new deal: a game in play is abandoned (gameAbandoned), every card leaves the
-    // table (tableCleared), the counts and slots are cleared.
+    // table (tableCleared), the counts and slots are cleared. No game is in play until the
+    // deal is finished.
     void startDeal();
     // Draws the next card of the deal from `random` and lays it in its place (cardDealt).
     // Returns the card, or -1 when all forty are dealt.
