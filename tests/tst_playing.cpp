@@ -2,9 +2,9 @@
 // hand-made tables, the move rules, turning cards, the win, and events arriving inside the
 // game's own loops.
 
+#include "core/Timings.h"
 #include "platform/ImgView32.h"
 #include "platform/Shapes.h"
-#include "core/Timings.h"
 #include "support/CardNames.h"
 #include "support/GameFixture.h"
 #include "support/ReleaseTable.h"
@@ -227,6 +227,29 @@ private slots:
         QCOMPARE(game.model().PlacedCount(), 1);
     }
 
+    void aceGrabbedWhileGlidingBackEndsAtItsNewHome() {
+        // Refused by a taken slot, the ace glides back; grabbed on the way and laid on a free
+        // slot, it ends on that slot, its home.
+        GameFixture game;
+        layTable(game.form(), {up(AceSwords, slot(0), 0), up(AceCoins, pile(1, 3, 4), 2)});
+        TImageZund* coins = game.form().table().FindCardSprite(AceCoins);
+        bool grabbed = false;
+        game.onPause = [&](int ms) {
+            if (ms != SlidePauseMs || grabbed) return;
+            grabbed = true;
+            dragCard(coins, slot(2));
+        };
+        dragCard(coins, slot(0));
+        QVERIFY(grabbed);
+        QCOMPARE(homeOf(coins), slot(2));
+        QCOMPARE(at(coins), slot(2));
+        const std::array<bool, SlotCount>& taken = game.model().AceSlotTaken();
+        QCOMPARE(QVector<bool>(taken.begin(), taken.end()),
+                 (QVector<bool>{true, false, true, false}));
+        QCOMPARE(game.model().PlacedCount(), 2);
+        QVERIFY(!game.table().isDragging());
+    }
+
     void newGameOrCloseDuringASlide_data() {
         QTest::addColumn<bool>("close");
         QTest::newRow("new game") << false;
@@ -256,7 +279,8 @@ private slots:
             QCOMPARE(sliding->pos(), whereLeft);
         }
         QCOMPARE(game.cards().size(), size_t(close ? 0 : CardCount));
-        if (!close) QCOMPARE(game.form().statusText(TForm1::PlacedPanel), QStringLiteral(" Placed: 0"));
+        if (!close)
+            QCOMPARE(game.form().statusText(TForm1::PlacedPanel), QStringLiteral(" Placed: 0"));
     }
 
     // A new game by its key while a card is held: the card is gone with the old table, and

@@ -21,8 +21,7 @@ QString cardSpriteName(int cardId) {
 
 }  // namespace
 
-CardTable::CardTable(BevelPanel& panel, const PictureList& cards, GameModel& model,
-                     Pacing& pacing)
+CardTable::CardTable(BevelPanel& panel, const PictureList& cards, GameModel& model, Pacing& pacing)
     : QObject(&panel), panel_(panel), cards_(cards), model_(model), pacing_(pacing) {
     panel_.installEventFilter(this);
     connect(&model_, &GameModel::tableCleared, this, &CardTable::DestroyCardSprites);
@@ -143,7 +142,10 @@ void CardTable::releaseWhereItLies(int cardId) {
     if (model_.releaseCard(cardId, drop).home == home && !IsNear(drop, home))
         emit moveRefused(cardId);
     const PacedRun release = pacing_.tableLoop();
-    SlideToHome(cardId);
+    // A release nested in the slide may give the card a home that the slide does not follow:
+    // the card glides on until it rests at its home.
+    do SlideToHome(cardId);
+    while (release.goesOn() && model_.card(cardId).position != model_.card(cardId).home);
     if (!release.goesOn()) return;
     model_.UpdateProgress();
 }
