@@ -513,6 +513,22 @@ private slots:
         }
     }
 
+    void readOnlyFileIsReadOnlyToTheUserWhoRunsTheGame() {
+        // Whoever runs the game, root included, whom the system would let write it: the
+        // statistics start from zero and the file is never written.
+        QTemporaryDir root;
+        const QByteArray path = statsFilePath(pathIn(root));
+        QVERIFY(writeFile(path, fileBytes(172)));
+        QVERIFY(::chmod(path.constData(), 0444) == 0);
+        StatsCounters record = recordSpelledBy(asByteArray(patternBytes(9)));
+        QCOMPARE(readStatsFile(folderOf(path), record), QString());
+        QCOMPARE(record, StatsCounters());
+        QCOMPARE(writeStatsFile(folderOf(path), recordSpelledBy(asByteArray(patternBytes(9)))),
+                 QString());
+        QCOMPARE(readFile(path), fileBytes(172));
+        QCOMPARE(entriesOf(pathIn(root)), QList<QByteArray>{"statistiche.dat"});
+    }
+
     void saveReplacesALink_data() {
         QTest::addColumn<QByteArray>("link");  // made in the start-up folder; "" for none
         QTest::addColumn<QByteArray>("target");

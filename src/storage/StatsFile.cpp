@@ -17,11 +17,12 @@ namespace {
 constexpr char FileName[] = "statistiche.dat";
 
 // The statistics file opened for reading and writing, or -1 when it is not a regular file or
-// cannot be opened so. Opening a pipe or a device does not wait, and it is closed again unused.
+// cannot be opened so, a read-only file also for root. Opening a pipe or a device does not
+// wait, and it is closed again unused.
 int openRegularFile(int folder, struct stat& info) {
     const int fd = ::openat(folder, FileName, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !writeBitsAllow(info.st_mode)) {
         ::close(fd);
         return -1;
     }

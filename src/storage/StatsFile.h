@@ -20,8 +20,9 @@ QByteArray statsFilePath(const QByteArray& startDir);
 // Reads the file over `record` and returns the message to report, or an empty text. Anything
 // that cannot be opened as a regular file for reading and writing (missing, read-only, a
 // folder, a pipe or a device, no access, a symbolic link the system refuses to follow) sets
-// `record` to zero and reports nothing; opening never waits. A short file overwrites only the
-// first bytes of `record` and reports ReadBeyondEndOfFile; a longer one gives its first bytes.
+// `record` to zero and reports nothing, also for root; opening never waits. A short file overwrites
+// only the first bytes of `record` and reports ReadBeyondEndOfFile; a longer one gives its first
+// bytes.
 QString readStatsFile(const StartFolder& folder, StatsCounters& record);
 
 // Writes `record` to the file through writeFileSafely (SafeFileWrite.h) and returns the
