@@ -7,6 +7,7 @@
 #include "platform/Shapes.h"
 #include "support/CardNames.h"
 #include "support/GameFixture.h"
+#include "support/ModalAnswerer.h"
 #include "support/ReleaseTable.h"
 #include "support/TableLayout.h"
 #include "table/TImageZund.h"
@@ -248,6 +249,35 @@ private slots:
                  (QVector<bool>{true, false, true, false}));
         QCOMPARE(game.model().PlacedCount(), 2);
         QVERIFY(!game.table().isDragging());
+    }
+
+    void dialogOpenedByAKeyDuringADragSendsTheCardHome_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("statistics") << int(Qt::Key_F3);
+        QTest::newRow("deal number") << int(Qt::Key_F7);
+    }
+    void dialogOpenedByAKeyDuringADragSendsTheCardHome() {
+        // The dialog takes the mouse and the release with it: the card glides home as after
+        // a refused drop, and the table takes keys and presses again.
+        QFETCH(int, key);
+        GameFixture game;
+        layTable(game.form(), {up(JackCups, pile(1, 1, 4), 2), up(SevenCups, pile(3, 3, 4), 2)});
+        TImageZund* seven = game.form().table().FindCardSprite(SevenCups);
+        const QPoint grip(28, 51);
+        QTest::mousePress(seven, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(seven, grip + QPoint(-150, -120));
+        QVERIFY(at(seven) != pile(3, 3, 4));
+        QVERIFY(game.table().isDragging());
+        ModalAnswerer answerer([](QWidget* dialog) { dialog->close(); });
+        QTest::keyClick(&game.form(), Qt::Key(key));
+        QCOMPARE(answerer.answered, 1);
+        QVERIFY(!game.table().isDragging());
+        QCOMPARE(at(seven), pile(3, 3, 4));
+        QCOMPARE(homeOf(seven), pile(3, 3, 4));
+        // The next drag plays as ever.
+        dragCard(seven, pile(1, 1, 4));
+        QCOMPARE(homeOf(seven), pile(1, 1, 4));
+        QCOMPARE(at(seven), pile(1, 1, 4));
     }
 
     void newGameOrCloseDuringASlide_data() {

@@ -10,6 +10,8 @@
 #include "table/TImageZund.h"
 
 #include <QEvent>
+#include <QPointer>
+#include <QTimer>
 
 namespace vo {
 
@@ -62,6 +64,7 @@ void CardTable::CreateCardSprite(int cardId) {
     connect(sprite, &TImageZund::mouseReleased, this, &CardTable::ImageMouseUp);
     connect(sprite, &TImageZund::mouseMoved, this, &CardTable::ImageMouseMove);
     connect(sprite, &TImageZund::clicked, this, &CardTable::ImageClick);
+    connect(sprite, &TImageZund::mouseLost, this, &CardTable::dragLost);
 }
 
 void CardTable::DestroyCardSprites() {
@@ -134,6 +137,16 @@ void CardTable::ImageMouseUp(TImageZund* sprite, Qt::MouseButton, QPoint) {
     if (!card) return;
     Dragging = false;
     releaseWhereItLies(card->CardId);
+}
+
+void CardTable::dragLost(TImageZund* sprite) {
+    TImageZund* card = cardFrom(sprite);
+    if (!Dragging || !card) return;
+    Dragging = false;
+    // The dialog is still opening: the card glides once its event loop runs.
+    QTimer::singleShot(0, this, [this, lost = QPointer<TImageZund>(card)] {
+        if (lost && cardFrom(lost)) SlideToHome(lost->CardId);
+    });
 }
 
 void CardTable::releaseWhereItLies(int cardId) {

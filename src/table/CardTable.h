@@ -38,6 +38,8 @@ public:
     void ImageMouseDown(TImageZund* card, Qt::MouseButton button, QPoint cursor);
     void ImageMouseMove(TImageZund* card, QPoint cursor);
     void ImageMouseUp(TImageZund* card, Qt::MouseButton button, QPoint cursor);
+    // A dialog took the mouse from a drag: the card glides home as after a refused drop.
+    void dragLost(TImageZund* card);
     void ImageClick(TImageZund* card);
     bool isDragging() const { return Dragging; }
 

@@ -20,13 +20,8 @@ Point lifted(Point at) { return {at.x - LiftOffset, at.y - LiftOffset}; }
 
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(QWidget& panel, CardTable& table, GameModel& model,
-                           const QWidget& cover)
-    : QObject(&panel),
-      table_(table),
-      model_(model),
-      cover_(cover),
-      frame_(new FocusFrame(&panel)) {
+KeyboardPlay::KeyboardPlay(QWidget& panel, CardTable& table, GameModel& model, const QWidget& cover)
+    : QObject(&panel), table_(table), model_(model), cover_(cover), frame_(new FocusFrame(&panel)) {
     connect(&table_, &CardTable::mouseUsed, this, &KeyboardPlay::hideFocus);
     connect(&model_, &GameModel::tableCleared, this, &KeyboardPlay::forgetTable);
     // The frame stays on the focused place's top card as the cards change.
@@ -45,8 +40,8 @@ bool KeyboardPlay::takesKeys() const {
 }
 
 void KeyboardPlay::keyPressed(int key) {
-    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
-                       key == Qt::Key_Down;
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     const bool action = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     if (!(arrow || action || key == Qt::Key_Backspace) || !takesKeys()) return;
     if (key == Qt::Key_Backspace) {
@@ -54,8 +49,12 @@ void KeyboardPlay::keyPressed(int key) {
     } else if (!shown_) {
         showFocus();
     } else if (arrow) {
-        moveFocus(key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0,
-                  key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0);
+        moveFocus(key == Qt::Key_Down ? 1
+                  : key == Qt::Key_Up ? -1
+                                      : 0,
+                  key == Qt::Key_Right  ? 1
+                  : key == Qt::Key_Left ? -1
+                                        : 0);
     } else if (held_ >= 0) {
         drop();
     } else {

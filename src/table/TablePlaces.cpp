@@ -33,8 +33,8 @@ Point cardSpotOf(const GameModel& model, Place place) {
 }
 
 QString cardName(int cardId) {
-    static const char* const Ranks[RanksPerSuit] = {"ace",   "two",  "three", "four",   "five",
-                                                    "six",   "seven", "jack", "knight", "king"};
+    static const char* const Ranks[RanksPerSuit] = {"ace", "two",   "three", "four",   "five",
+                                                    "six", "seven", "jack",  "knight", "king"};
     static const char* const Suits[SlotCount] = {"coins", "swords", "cups", "batons"};
     return QStringLiteral("%1 of %2")
         .arg(QLatin1String(Ranks[rankOf(cardId)]), QLatin1String(Suits[suitOf(cardId)]));
