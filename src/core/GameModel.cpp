@@ -11,7 +11,8 @@ Place placeAt(Point home) {
     if (const std::optional<int> slot = slotNear(home)) return {Place::Kind::Foundation, *slot};
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
-            if (IsNear(home, PileSlots[row][column])) return {Place::Kind::Pile, row * 4 + column};
+            if (IsNear(home, PileSlots[row][column]))
+                return {Place::Kind::Pile, pileIndex(row, column)};
         }
     }
     return {};

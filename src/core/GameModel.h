@@ -17,7 +17,7 @@ namespace vo {
 struct Place {
     enum class Kind { Foundation, Pile, Elsewhere };
     Kind kind = Kind::Elsewhere;
-    int index = 0;  // the slot 0..3, or the pile row * 4 + column
+    int index = 0;  // the slot 0..3, or the pile (pileIndex)
     friend bool operator==(Place a, Place b) { return a.kind == b.kind && a.index == b.index; }
 };
 

@@ -149,6 +149,14 @@ void CardTable::dragLost(TImageZund* sprite) {
     });
 }
 
+void CardTable::liftAboveTheOthers(int cardId) {
+    if (TImageZund* sprite = FindCardSprite(cardId)) sprite->raise();
+}
+
+void CardTable::turnAndRecount(int cardId) {
+    if (model_.turnCard(cardId)) model_.UpdateProgress();
+}
+
 void CardTable::releaseWhereItLies(int cardId) {
     const Point home = model_.card(cardId).home;
     const Point drop = model_.card(cardId).position;

@@ -43,6 +43,12 @@ public:
     void ImageClick(TImageZund* card);
     bool isDragging() const { return Dragging; }
 
+    // Lays card `cardId` above every other card, as a card picked up lies.
+    void liftAboveTheOthers(int cardId);
+    // Turns card `cardId` face up, where it may be turned, and recounts the progress: a click
+    // and its release, by the keys.
+    void turnAndRecount(int cardId);
+
     // Lets card `cardId` go where it lies: the move rules give it its home, it glides there
     // and the progress is recounted. The end of every drop, by the mouse or by the keys.
     void releaseWhereItLies(int cardId);

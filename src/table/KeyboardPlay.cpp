@@ -3,7 +3,6 @@
 #include "look/TableLook.h"
 #include "table/CardTable.h"
 #include "table/FocusFrame.h"
-#include "table/TImageZund.h"
 #include "table/TablePlaces.h"
 
 #include <algorithm>
@@ -95,12 +94,12 @@ void KeyboardPlay::pickUpOrTurn() {
     const int top = resting.back().cardId;
     if (model_.canPickUp(top)) {
         held_ = top;
-        if (TImageZund* sprite = table_.FindCardSprite(top)) sprite->raise();
+        table_.liftAboveTheOthers(top);
         model_.moveCard(top, lifted(model_.card(top).home));
         frame_->raise();
         emit focusChanged();
-    } else if (model_.turnCard(top)) {
-        model_.UpdateProgress();
+    } else {
+        table_.turnAndRecount(top);
     }
 }
 

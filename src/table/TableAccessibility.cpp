@@ -13,10 +13,11 @@ namespace {
 
 // What the eye sees of a place: its top card, face up or down, or nothing.
 QString nameOfPlace(const GameModel& model, Place place, const std::vector<TableCard>& resting) {
-    const QString where =
-        place.kind == Place::Kind::Foundation
-            ? QStringLiteral("Foundation %1").arg(place.index + 1)
-            : QStringLiteral("Row %1, column %2").arg(place.index / 4 + 1).arg(place.index % 4 + 1);
+    const QString where = place.kind == Place::Kind::Foundation
+                              ? QStringLiteral("Foundation %1").arg(place.index + 1)
+                              : QStringLiteral("Row %1, column %2")
+                                    .arg(pileRow(place.index) + 1)
+                                    .arg(pileColumn(place.index) + 1);
     if (resting.empty()) return where + QStringLiteral(": empty");
     const TableCard& top = resting.back();
     // A won table is frozen face down in the rules, yet shows every face.

@@ -6,25 +6,19 @@
 
 namespace vo {
 
-namespace {
-
-constexpr int PileColumns = GridColumns - 1;
-
-}  // namespace
-
 Place placeInGrid(int row, int column) {
     if (column == 0) return {Place::Kind::Foundation, row};
-    return {Place::Kind::Pile, row * PileColumns + column - 1};
+    return {Place::Kind::Pile, pileIndex(row, column - 1)};
 }
 
 int gridIndexOf(Place place) {
     if (place.kind == Place::Kind::Foundation) return place.index * GridColumns;
-    return place.index / PileColumns * GridColumns + place.index % PileColumns + 1;
+    return pileRow(place.index) * GridColumns + pileColumn(place.index) + 1;
 }
 
 Point spotOf(Place place) {
     if (place.kind == Place::Kind::Foundation) return AceSlots[size_t(place.index)];
-    return PileSlots[size_t(place.index / PileColumns)][size_t(place.index % PileColumns)];
+    return PileSlots[size_t(pileRow(place.index))][size_t(pileColumn(place.index))];
 }
 
 Point cardSpotOf(const GameModel& model, Place place) {
