@@ -12,15 +12,26 @@
 #include <QStringList>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace vo {
 
 namespace {
 
-void print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+// Writes `text` on `stream`; false when the stream did not take it all.
+bool print(std::FILE* stream, const QString& text) {
+    return std::fputs(text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
+}
+
+// Prints `text` on the standard output and returns the exit status: 0, or 1 after saying on
+// the standard error why the output did not take it (a full disk, say).
+int printOutput(const QString& text) {
+    if (print(stdout, text)) return 0;
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    print(stderr, programNotice(QStringLiteral("cannot write the output: %1").arg(why)));
+    return 1;
 }
 
 // What a close keeps when the window system is gone: the game in play, counted as abandoned,
@@ -41,14 +52,13 @@ int runGame(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine commandLine = parseCommandLine(arguments);
+    print(stderr, commandLine.warnings);
     switch (commandLine.action) {
         case CommandLine::Action::PrintVersion:
         case CommandLine::Action::PrintHelp:
-            print(stdout, commandLine.text);
-            return 0;
+            return printOutput(commandLine.text);
         case CommandLine::Action::Solve:
-            print(stdout, solveReport(commandLine.solveDeal, commandLine.json));
-            return 0;
+            return printOutput(solveReport(commandLine.solveDeal, commandLine.json));
         case CommandLine::Action::Fail:
             print(stderr, commandLine.text);
             return 2;
