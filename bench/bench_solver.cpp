@@ -1,6 +1,8 @@
 // The solver over consecutive deal numbers (time per deal: median, 99th percentile, worst;
 // the share of winnable deals; the largest search), and the hint's time on dealt tables and
-// on tables 10, 20, 30 and 40 moves into a won game. Needs no display.
+// on tables 10, 20, 30 and 40 moves into a won game. Each time is taken twice: on the wall
+// clock and as the thread's CPU time, which the aims hold against, since the wall time also
+// reads the machine's load. Needs no display.
 //
 //   bench_solver [deals, default 10000] [first deal number, default 1]
 
@@ -15,19 +17,35 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 using namespace vo;
 
 namespace {
 
-template <typename Work>
-double millisecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+double threadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
+
+// The wall and CPU times of many runs, in milliseconds.
+struct Timings {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+
+    template <typename Work>
+    void time(Work work) {
+        const double cpuStart = threadCpuMs();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        wall.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        cpu.push_back(threadCpuMs() - cpuStart);
+    }
+};
 
 // `position` after the first `count` moves of `moves`, turning what they uncover.
 Position after(Position position, const std::vector<Move>& moves, size_t count) {
@@ -55,7 +73,7 @@ int main(int argc, char** argv) {
     const auto first =
         static_cast<std::uint32_t>(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1);
 
-    std::vector<double> solveMs;
+    Timings solveMs;
     std::vector<Position> inPlay;
     int winnable = 0;
     int unknown = 0;
@@ -63,7 +81,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < count; ++i) {
         const Position deal = DealPosition(first + static_cast<std::uint32_t>(i));
         Solution solution;
-        solveMs.push_back(millisecondsOf([&] { solution = Solve(deal); }));
+        solveMs.time([&] { solution = Solve(deal); });
         mostPositions = std::max(mostPositions, solution.positions);
         if (solution.verdict == Verdict::Winnable) {
             ++winnable;
@@ -76,55 +94,71 @@ int main(int argc, char** argv) {
     std::printf("deals %u to %u: %d winnable, %d not, %d undecided; largest search %zu positions\n",
                 first, first + static_cast<std::uint32_t>(count - 1), winnable,
                 count - winnable - unknown, unknown, mostPositions);
-    std::printf("solver per deal: median %.3f ms, p99 %.3f ms, worst %.3f ms\n", median(solveMs),
-                percentile(solveMs, 0.99), percentile(solveMs, 1.0));
+    for (const auto* times : {&solveMs.wall, &solveMs.cpu}) {
+        std::printf("solver per deal, %s: median %.3f ms, p99 %.3f ms, worst %.3f ms\n",
+                    times == &solveMs.cpu ? "CPU" : "wall", median(*times),
+                    percentile(*times, 0.99), percentile(*times, 1.0));
+    }
 
-    std::vector<double> hintMs;
+    Timings hintMs;
     for (int i = 0; i < 200; ++i) {
         const SeenPosition seen = Seen(DealPosition(first + static_cast<std::uint32_t>(i)));
-        hintMs.push_back(millisecondsOf([&] { BestHint(seen); }));
+        hintMs.time([&] { BestHint(seen); });
     }
     for (const Position& position : inPlay) {
         const SeenPosition seen = Seen(position);
-        hintMs.push_back(millisecondsOf([&] { BestHint(seen); }));
+        hintMs.time([&] { BestHint(seen); });
     }
-    std::printf(
-        "hint on %zu tables (200 dealt, %zu in play): median %.2f ms, p99 %.2f ms, "
-        "worst %.2f ms\n",
-        hintMs.size(), inPlay.size(), median(hintMs), percentile(hintMs, 0.99),
-        percentile(hintMs, 1.0));
+    for (const auto* times : {&hintMs.wall, &hintMs.cpu}) {
+        std::printf(
+            "hint on %zu tables (200 dealt, %zu in play), %s: median %.2f ms, p99 %.2f ms, "
+            "worst %.2f ms\n",
+            times->size(), inPlay.size(), times == &hintMs.cpu ? "CPU" : "wall", median(*times),
+            percentile(*times, 0.99), percentile(*times, 1.0));
+    }
 
     // "Winnable deals only": the search from a clock reading (milliseconds of the day) to the
     // first winnable number, which the first card of the deal waits for.
     constexpr int Searches = 2000;
     constexpr std::uint32_t MillisecondsPerDay = 86'400'000;
-    std::vector<double> searchMs;
+    Timings searchMs;
     const std::atomic<bool> keepGoing{false};
     for (int i = 0; i < Searches; ++i) {
         const std::uint32_t clock = std::uint32_t(i) * (MillisecondsPerDay / Searches) + first;
-        searchMs.push_back(millisecondsOf([&] { FirstWinnableDeal(clock, keepGoing); }));
+        searchMs.time([&] { FirstWinnableDeal(clock, keepGoing); });
     }
-    std::printf("winnable-only search from %d clock readings: median %.2f ms, p99 %.2f ms, "
-                "worst %.2f ms\n",
-                Searches, median(searchMs), percentile(searchMs, 0.99), percentile(searchMs, 1.0));
+    for (const auto* times : {&searchMs.wall, &searchMs.cpu}) {
+        std::printf(
+            "winnable-only search from %d clock readings, %s: median %.2f ms, "
+            "p99 %.2f ms, worst %.2f ms\n",
+            Searches, times == &searchMs.cpu ? "CPU" : "wall", median(*times),
+            percentile(*times, 0.99), percentile(*times, 1.0));
+    }
 
-    const double p99 = percentile(solveMs, 0.99);
-    const double worst = percentile(solveMs, 1.0);
-    printReportRow(formatted("Solver, p99 of %d deals", count), formatted("%.1f ms", p99),
-                   formatted("median %.2f ms", median(solveMs)), "< 20 ms", yesNo(p99 < 20));
-    printReportRow(formatted("Solver, worst of %d deals", count), formatted("%.0f ms", worst),
-                   formatted("%d undecided", unknown), "< 1000 ms",
-                   yesNo(worst < 1000 && unknown == 0));
+    // The aims hold against the CPU time; the wall time stands beside it.
+    const double p99 = percentile(solveMs.cpu, 0.99);
+    const double worst = percentile(solveMs.cpu, 1.0);
+    printReportRow(formatted("Solver, p99 of %d deals (CPU)", count), formatted("%.1f ms", p99),
+                   formatted("median %.2f ms; wall p99 %.1f ms", median(solveMs.cpu),
+                             percentile(solveMs.wall, 0.99)),
+                   "< 20 ms", yesNo(p99 < 20));
+    printReportRow(
+        formatted("Solver, worst of %d deals (CPU)", count), formatted("%.0f ms", worst),
+        formatted("%d undecided; wall worst %.0f ms", unknown, percentile(solveMs.wall, 1.0)),
+        "< 1000 ms", yesNo(worst < 1000 && unknown == 0));
     printReportRow(formatted("Winnable deals, of %d", count),
                    formatted("%.1f%%", 100.0 * winnable / count), "-");
-    const double hintWorst = percentile(hintMs, 1.0);
-    printReportRow(formatted("Hint, worst of %zu tables", hintMs.size()),
-                   formatted("%.0f ms", hintWorst), formatted("median %.0f ms", median(hintMs)),
+    const double hintWorst = percentile(hintMs.cpu, 1.0);
+    printReportRow(formatted("Hint, worst of %zu tables (CPU)", hintMs.cpu.size()),
+                   formatted("%.0f ms", hintWorst),
+                   formatted("median %.0f ms; wall worst %.0f ms", median(hintMs.cpu),
+                             percentile(hintMs.wall, 1.0)),
                    "< 300 ms", yesNo(hintWorst < 300));
-    const double searchWorst = percentile(searchMs, 1.0);
-    printReportRow(formatted("Winnable-only search, worst of %d clock readings", Searches),
+    const double searchWorst = percentile(searchMs.cpu, 1.0);
+    printReportRow(formatted("Winnable-only search, worst of %d clock readings (CPU)", Searches),
                    formatted("%.0f ms", searchWorst),
-                   formatted("median %.1f ms; a deal's pause is 75 ms", median(searchMs)),
+                   formatted("median %.1f ms; wall worst %.0f ms; a deal's pause is 75 ms",
+                             median(searchMs.cpu), percentile(searchMs.wall, 1.0)),
                    "< 75 ms", yesNo(searchWorst < 75));
     return 0;
 }

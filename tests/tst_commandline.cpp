@@ -1,6 +1,6 @@
-// The command line: --help, --version and --solve without a display, an unknown option or a
-// bad deal number refused with status 2 and no window, and Qt's own options accepted without
-// changing the game's start.
+// The command line: --help, --version and --solve without a display, an output that cannot be
+// written, a bad deal number refused with status 2 and no window, arguments that are not ours
+// reported and ignored, and Qt's own options accepted without changing the game's start.
 
 #include "app/CommandLine.h"
 #include "app/GameProgram.h"
@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <set>
 
@@ -27,8 +29,7 @@ Q_DECLARE_METATYPE(CommandLine::Action)
 
 namespace {
 
-const QString UnknownBogus =
-    QStringLiteral("veltano-ombrizo: unknown option '--bogus'\nTry 'veltano-ombrizo --help'.\n");
+const QString BogusIgnored = QStringLiteral("veltano-ombrizo: unknown option '--bogus' ignored\n");
 
 // What a start shows of the options Qt would apply, seen on the shown main window.
 struct StartLook {
@@ -124,6 +125,12 @@ private slots:
 
     void printsWithoutDisplay_data();
     void printsWithoutDisplay();
+    void failedOutputIsAnError_data();
+    void failedOutputIsAnError();
+
+    void argumentsNotOursAreReportedAndIgnored_data();
+    void argumentsNotOursAreReportedAndIgnored();
+    void strayArgumentStartsTheGame();
 
     void solvesAsJson_data();
     void solvesAsJson();
@@ -165,7 +172,6 @@ void CommandLineTest::parsing_data() {
 
     const QString version = QStringLiteral("veltano-ombrizo " VO_VERSION "\n");
     const auto start = CommandLine::Action::Start;
-    const auto fail = CommandLine::Action::Fail;
     QTest::newRow("nothing") << QStringList{} << start << QString();
     QTest::newRow("version") << QStringList{"--version"} << CommandLine::Action::PrintVersion
                              << version;
@@ -173,30 +179,6 @@ void CommandLineTest::parsing_data() {
         << QStringList{"-reverse", "--version"} << CommandLine::Action::PrintVersion << version;
     QTest::newRow("version decides before a later unknown option")
         << QStringList{"--version", "--bogus"} << CommandLine::Action::PrintVersion << version;
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << fail << UnknownBogus;
-    QTest::newRow("unknown option decides before a later help")
-        << QStringList{"--bogus", "--help"} << fail << UnknownBogus;
-    QTest::newRow("single-dash help is not ours")
-        << QStringList{"-help"} << fail
-        << QStringLiteral(
-               "veltano-ombrizo: unknown option '-help'\nTry 'veltano-ombrizo --help'.\n");
-    QTest::newRow("operand") << QStringList{"game.dat"} << fail
-                             << QStringLiteral(
-                                    "veltano-ombrizo: unexpected argument 'game.dat'\n"
-                                    "Try 'veltano-ombrizo --help'.\n");
-    QTest::newRow("lone dash") << QStringList{"-"} << fail
-                               << QStringLiteral(
-                                      "veltano-ombrizo: unknown option '-'\n"
-                                      "Try 'veltano-ombrizo --help'.\n");
-    QTest::newRow("Qt value missing") << QStringList{"-style"} << fail
-                                      << QStringLiteral(
-                                             "veltano-ombrizo: option '-style' needs a value\n"
-                                             "Try 'veltano-ombrizo --help'.\n");
-    QTest::newRow("'=' where Qt takes none")
-        << QStringList{"-platform=xcb"} << fail
-        << QStringLiteral(
-               "veltano-ombrizo: unknown option '-platform=xcb'\n"
-               "Try 'veltano-ombrizo --help'.\n");
     QTest::newRow("Qt flags, one dash and two")
         << QStringList{"-reverse", "--reverse", "-widgetcount", "-nograb",
                        "-dograb",  "-sync",     "--testability"}
@@ -262,9 +244,12 @@ void CommandLineTest::printsWithoutDisplay_data() {
                              << QStringLiteral("veltano-ombrizo " VO_VERSION "\n") << QString();
     QTest::newRow("help") << QStringList{"--help"} << 0
                           << parseCommandLine({QStringLiteral("--help")}).text << QString();
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString() << UnknownBogus;
-    QTest::newRow("unknown option after Qt's")
-        << QStringList{"-reverse", "-style", "fusion", "--bogus"} << 2 << QString() << UnknownBogus;
+    QTest::newRow("unknown option before the version")
+        << QStringList{"--bogus", "--version"} << 0
+        << QStringLiteral("veltano-ombrizo " VO_VERSION "\n") << BogusIgnored;
+    QTest::newRow("control characters in a bad deal number")
+        << QStringList{"--solve", "1\x1b[2J\a\u0085"} << 2 << QString()
+        << refusal(QStringLiteral("'1\\x1b[2J\\x07\\x85' is not a deal number (0 to 4294967295)"));
     QTest::newRow("bad deal number to solve")
         << QStringList{"--solve", "12x"} << 2 << QString()
         << refusal(QStringLiteral("'12x' is not a deal number (0 to 4294967295)"));
@@ -282,6 +267,88 @@ void CommandLineTest::printsWithoutDisplay() {
     QCOMPARE(run.errors, errors);
     QCOMPARE(run.output, output);
     QCOMPARE(run.status, status);
+}
+
+void CommandLineTest::failedOutputIsAnError_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("version") << QStringList{"--version"};
+    QTest::newRow("help") << QStringList{"--help"};
+    QTest::newRow("solve") << QStringList{"--solve", "5"};
+    QTest::newRow("solve as JSON") << QStringList{"--solve", "5", "--json"};
+}
+
+void CommandLineTest::failedOutputIsAnError() {
+    QFETCH(QStringList, arguments);
+    QProcess program;
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(VO_PROGRAM_FILE), arguments);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+             QStringLiteral("veltano-ombrizo: cannot write the output: %1\n")
+                 .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+}
+
+void CommandLineTest::argumentsNotOursAreReportedAndIgnored_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QString>("warnings");
+    const auto start = CommandLine::Action::Start;
+    const auto ignored = [](const char* what) {
+        return QStringLiteral("veltano-ombrizo: %1 ignored\n").arg(QLatin1String(what));
+    };
+    QTest::newRow("a file name") << QStringList{"game.dat"} << start
+                                 << ignored("unexpected argument 'game.dat'");
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << start << BogusIgnored;
+    QTest::newRow("unknown option, then help")
+        << QStringList{"--bogus", "--help"} << CommandLine::Action::PrintHelp << BogusIgnored;
+    QTest::newRow("single-dash help is not ours")
+        << QStringList{"-help"} << start << ignored("unknown option '-help'");
+    QTest::newRow("lone dash") << QStringList{"-"} << start << ignored("unknown option '-'");
+    QTest::newRow("'=' where Qt takes none")
+        << QStringList{"-platform=xcb"} << start << ignored("unknown option '-platform=xcb'");
+    QTest::newRow("Qt value missing")
+        << QStringList{"-style"} << start << ignored("option '-style' needs a value;");
+    QTest::newRow("several, with a deal")
+        << QStringList{"a", "--deal", "4", "b\tc"} << start
+        << ignored("unexpected argument 'a'") + ignored("unexpected argument 'b\\x09c'");
+    QTest::newRow("control characters shown escaped")
+        << QStringList{"\x1b]0;title\a\x7f\u200e"} << start
+        << ignored("unexpected argument '\\x1b]0;title\\x07\\x7f\\u200e'");
+}
+
+void CommandLineTest::argumentsNotOursAreReportedAndIgnored() {
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QString, warnings);
+    const CommandLine commandLine = parseCommandLine(arguments);
+    QCOMPARE(commandLine.action, action);
+    QCOMPARE(commandLine.warnings, warnings);
+}
+
+void CommandLineTest::strayArgumentStartsTheGame() {
+    // The built program, on Qt's offscreen screen, with a stray file name: it says so, starts
+    // and runs until SIGTERM closes it as Esc does, saving its statistics.
+    QTemporaryDir folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(VO_PROGRAM_FILE), {QStringLiteral("foo")});
+    QVERIFY(program.waitForStarted());
+    // Still running after three seconds: refused, it would have ended at once.
+    QVERIFY2(!program.waitForFinished(3000), "the game did not start");
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    // Qt may add notes of its own after it.
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(errors.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("veltano-ombrizo: unexpected argument 'foo' ignored"));
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("statistiche.dat"))));
 }
 
 void CommandLineTest::dealOptions_data() {
@@ -335,9 +402,9 @@ void CommandLineTest::dealOptions_data() {
                                    << refusal(QStringLiteral("option '--solve' needs a value"));
     QTest::newRow("JSON alone") << QStringList{"--json"} << fail << qint64(-1) << 0u << false
                                 << refusal(QStringLiteral("option '--json' needs --solve"));
+    // Passed over with a warning, as every argument that is not ours.
     QTest::newRow("one dash is not ours")
-        << QStringList{"-solve", "5"} << fail << qint64(-1) << 0u << false
-        << refusal(QStringLiteral("unknown option '-solve'"));
+        << QStringList{"-solve", "5"} << start << qint64(-1) << 0u << false << QString();
 }
 
 void CommandLineTest::dealOptions() {

@@ -17,15 +17,16 @@
 #include "support/ModalAnswerer.h"
 #include "support/TableLayout.h"
 #include "table/HintDisplay.h"
+#include "table/TImageZund.h"
 
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -272,6 +273,21 @@ private slots:
         QVERIFY(label && label->isVisible());
         QVERIFY(table->rect().contains(label->geometry()));
         QCOMPARE(table->children().last(), label);
+        // A press on a card beneath it starts a drag, as anywhere else.
+        TImageZund* beneath = nullptr;
+        for (TImageZund* card : game.cards()) {
+            if (!game.cardOf(card).faceDown && card->geometry().intersects(label->geometry()) &&
+                (!beneath || game.cardOf(card).layer > game.cardOf(beneath).layer))
+                beneath = card;
+        }
+        QVERIFY2(beneath, "the message lies over no face-up card");
+        const QPoint pressed = (beneath->geometry() & label->geometry()).center();
+        QTest::mousePress(game.form().windowHandle(), Qt::LeftButton, {},
+                          table->mapTo(&game.form(), pressed));
+        QVERIFY(game.table().isDragging());
+        QTest::mouseRelease(game.form().windowHandle(), Qt::LeftButton, {},
+                            table->mapTo(&game.form(), pressed));
+        QVERIFY(!game.table().isDragging());
         // A new deal takes it away at once.
         QTest::keyClick(&game.form(), Qt::Key_F2);
         QCOMPARE(shown.message(), QString());
@@ -308,6 +324,23 @@ private slots:
                  QStringList{QStringLiteral("statistiche.dat")});
         GameFixture again(startDir.path());
         QVERIFY(again.form().WinnableOnly->isChecked());
+    }
+
+    void winnableDealsOnlyThatCannotBeKeptIsSaid() {
+        // A folder where the settings file would go: the choice holds for this session, and
+        // the player is told that it will not outlive it.
+        QVERIFY(QDir().mkpath(GameSettings::filePath()));
+        MessageBoxAnswerer answerer;
+        {
+            GameFixture game;
+            game.form().WinnableOnly->trigger();
+            QVERIFY(game.form().WinnableOnly->isChecked());
+        }
+        QVERIFY(QDir(GameSettings::filePath()).removeRecursively());
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes.first().text,
+                 QStringLiteral("\"Winnable deals only\" could not be kept for the next start: "
+                                "File access denied."));
     }
 
     void winnableDealsOnlyDealsTheFirstWinnableNumberFromTheClock() {

@@ -3,14 +3,14 @@
 // ratio scales them. CTest runs this at 1x, 2x and 1.5x (QT_SCALE_FACTOR).
 
 #include "about/TFormAbout.h"
+#include "core/CardId.h"
+#include "core/TableGeometry.h"
 #include "look/Artwork.h"
 #include "look/TableLook.h"
 #include "platform/ColorKey.h"
 #include "platform/ImgView32.h"
 #include "platform/PictureList.h"
 #include "platform/Shapes.h"
-#include "core/CardId.h"
-#include "core/TableGeometry.h"
 #include "support/GameFixture.h"
 #include "support/KeyFringe.h"
 #include "table/TImageZund.h"
@@ -150,6 +150,28 @@ private slots:
             QCOMPARE(shown.pixel(outline.left() * density + x, y), OutlineGreen.rgb());
         }
         QCOMPARE(shown.pixel((outline.left() + OutlinePenWidth) * density, y), TableGreen.rgb());
+    }
+
+    // Every run lays its banner again over the earlier ones: the tenth shows as the first,
+    // soft edges and all at a fractional scale.
+    void theTenthBannerIsTheFirsts() {
+        GameFixture game;
+        game.form().show();
+        game.deal();
+        game.onPause = [&game](int) { game.form().pacing().stopAnimations(); };
+        ImgView32& view = *game.form().ImgView;
+        const QRect banner(200, 254, 198, 37);
+        game.victory().ForceFinish();
+        const QImage first = view.grab(banner).toImage();
+        for (int run = 2; run <= 10; ++run) game.victory().ForceFinish();
+        const QImage tenth = view.grab(banner).toImage();
+        QCOMPARE(tenth.size(), first.size());
+        int differing = 0;
+        for (int y = 0; y < first.height(); ++y) {
+            for (int x = 0; x < first.width(); ++x)
+                differing += first.pixel(x, y) != tenth.pixel(x, y);
+        }
+        QCOMPARE(differing, 0);
     }
 
     void theAboutDialogShowsThePicturesDrawnForTheScreen() {

@@ -28,8 +28,9 @@ public:
             lines << QStringLiteral("progress %1 %2").arg(placed).arg(faceDown);
         });
         QObject::connect(&model, &GameModel::gameBegun, [this] { lines << "begun"; });
-        QObject::connect(&model, &GameModel::gameAbandoned,
-                         [this](int placed) { lines << QStringLiteral("abandoned %1").arg(placed); });
+        QObject::connect(&model, &GameModel::gameAbandoned, [this](int placed) {
+            lines << QStringLiteral("abandoned %1").arg(placed);
+        });
         QObject::connect(&model, &GameModel::gameWon, [this] { lines << "won"; });
     }
 
@@ -118,8 +119,7 @@ private slots:
         }
         QVERIFY(model.GameWon());
         QCOMPARE(model.PlacedCount(), CardCount);
-        QCOMPARE(log.lines.mid(log.lines.size() - 2),
-                 (QStringList{"progress 40 0", "won"}));
+        QCOMPARE(log.lines.mid(log.lines.size() - 2), (QStringList{"progress 40 0", "won"}));
         QCOMPARE(log.lines.count("won"), 1);
         QCOMPARE(statistics.StatsRecord.GamesWon, 1);
         QCOMPARE(statistics.StatsRecord.PlacedTally[CardCount], 1);
@@ -176,6 +176,33 @@ private slots:
         model.closeGame();
         QVERIFY(!model.DealRunning());
         QCOMPARE(statistics.StatsRecord, StatsCounters());
+    }
+
+    void aDealNotDealtWholeIsNeverCounted_data() {
+        QTest::addColumn<bool>("endedByADeal");  // else by the close
+        QTest::newRow("close") << false;
+        QTest::newRow("new deal") << true;
+    }
+    void aDealNotDealtWholeIsNeverCounted() {
+        QFETCH(bool, endedByADeal);
+        GameModel model;
+        Statistics statistics{StartFolder()};
+        statistics.listenTo(model);
+        deal(model, 3);
+        // A second deal, left with twelve cards laid: the first game counts, it does not.
+        Random random;
+        random.seed(7);
+        model.startDeal();
+        for (int card = 0; card < 12; ++card) model.dealNextCard(random);
+        QVERIFY(!model.gameInPlay());
+        if (endedByADeal) {
+            model.startDeal();
+            QVERIFY(model.DealRunning());
+        } else {
+            model.closeGame();
+        }
+        QCOMPARE(statistics.StatsRecord.GamesLost, 1);
+        QCOMPARE(statistics.StatsRecord.PlacedTally[0], 1);
     }
 };
 

@@ -2,11 +2,12 @@
 // hand-made tables, the move rules, turning cards, the win, and events arriving inside the
 // game's own loops.
 
+#include "core/Timings.h"
 #include "platform/ImgView32.h"
 #include "platform/Shapes.h"
-#include "core/Timings.h"
 #include "support/CardNames.h"
 #include "support/GameFixture.h"
+#include "support/ModalAnswerer.h"
 #include "support/ReleaseTable.h"
 #include "support/TableLayout.h"
 #include "table/TImageZund.h"
@@ -227,6 +228,58 @@ private slots:
         QCOMPARE(game.model().PlacedCount(), 1);
     }
 
+    void aceGrabbedWhileGlidingBackEndsAtItsNewHome() {
+        // Refused by a taken slot, the ace glides back; grabbed on the way and laid on a free
+        // slot, it ends on that slot, its home.
+        GameFixture game;
+        layTable(game.form(), {up(AceSwords, slot(0), 0), up(AceCoins, pile(1, 3, 4), 2)});
+        TImageZund* coins = game.form().table().FindCardSprite(AceCoins);
+        bool grabbed = false;
+        game.onPause = [&](int ms) {
+            if (ms != SlidePauseMs || grabbed) return;
+            grabbed = true;
+            dragCard(coins, slot(2));
+        };
+        dragCard(coins, slot(0));
+        QVERIFY(grabbed);
+        QCOMPARE(homeOf(coins), slot(2));
+        QCOMPARE(at(coins), slot(2));
+        const std::array<bool, SlotCount>& taken = game.model().AceSlotTaken();
+        QCOMPARE(QVector<bool>(taken.begin(), taken.end()),
+                 (QVector<bool>{true, false, true, false}));
+        QCOMPARE(game.model().PlacedCount(), 2);
+        QVERIFY(!game.table().isDragging());
+    }
+
+    void dialogOpenedByAKeyDuringADragSendsTheCardHome_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("statistics") << int(Qt::Key_F3);
+        QTest::newRow("deal number") << int(Qt::Key_F7);
+    }
+    void dialogOpenedByAKeyDuringADragSendsTheCardHome() {
+        // The dialog takes the mouse and the release with it: the card glides home as after
+        // a refused drop, and the table takes keys and presses again.
+        QFETCH(int, key);
+        GameFixture game;
+        layTable(game.form(), {up(JackCups, pile(1, 1, 4), 2), up(SevenCups, pile(3, 3, 4), 2)});
+        TImageZund* seven = game.form().table().FindCardSprite(SevenCups);
+        const QPoint grip(28, 51);
+        QTest::mousePress(seven, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(seven, grip + QPoint(-150, -120));
+        QVERIFY(at(seven) != pile(3, 3, 4));
+        QVERIFY(game.table().isDragging());
+        ModalAnswerer answerer([](QWidget* dialog) { dialog->close(); });
+        QTest::keyClick(&game.form(), Qt::Key(key));
+        QCOMPARE(answerer.answered, 1);
+        QVERIFY(!game.table().isDragging());
+        QCOMPARE(at(seven), pile(3, 3, 4));
+        QCOMPARE(homeOf(seven), pile(3, 3, 4));
+        // The next drag plays as ever.
+        dragCard(seven, pile(1, 1, 4));
+        QCOMPARE(homeOf(seven), pile(1, 1, 4));
+        QCOMPARE(at(seven), pile(1, 1, 4));
+    }
+
     void newGameOrCloseDuringASlide_data() {
         QTest::addColumn<bool>("close");
         QTest::newRow("new game") << false;
@@ -256,7 +309,8 @@ private slots:
             QCOMPARE(sliding->pos(), whereLeft);
         }
         QCOMPARE(game.cards().size(), size_t(close ? 0 : CardCount));
-        if (!close) QCOMPARE(game.form().statusText(TForm1::PlacedPanel), QStringLiteral(" Placed: 0"));
+        if (!close)
+            QCOMPARE(game.form().statusText(TForm1::PlacedPanel), QStringLiteral(" Placed: 0"));
     }
 
     // A new game by its key while a card is held: the card is gone with the old table, and

@@ -7,6 +7,7 @@
 #include "platform/Shapes.h"
 #include "stats/StatsMenu.h"
 #include "stats/TFormStatistiche.h"
+#include "storage/GameSettings.h"
 #include "storage/StartDir.h"
 #include "storage/Statistics.h"
 #include "storage/StatsFile.h"
@@ -63,6 +64,7 @@ enum Step {
     Win,
     Close,
     CloseDuringDeal,
+    CloseDuringSearch,
     HiddenFinish,
     DoubleClickEighth,  // the jack of coins double-clicked onto the coins built to the 7
     Undo,
@@ -212,8 +214,15 @@ private slots:
             << QList<Step>{Deal, PlaceSeven, Win, Close} << 1 << 0 << QList<int>{40};
         QTest::newRow("close during the first deal")
             << QList<Step>{CloseDuringDeal} << 0 << 0 << QList<int>{};
+        // A deal not dealt whole is never counted: the game before it is, once.
         QTest::newRow("close during a later deal")
-            << QList<Step>{Deal, CloseDuringDeal} << 0 << 2 << QList<int>{0, 0};
+            << QList<Step>{Deal, CloseDuringDeal} << 0 << 1 << QList<int>{0};
+        QTest::newRow("close during a deal after 7 placed")
+            << QList<Step>{Deal, PlaceSeven, CloseDuringDeal} << 0 << 1 << QList<int>{7};
+        QTest::newRow("close during a deal after a win")
+            << QList<Step>{Deal, Win, CloseDuringDeal} << 1 << 0 << QList<int>{40};
+        QTest::newRow("close during the winnable-deal search")
+            << QList<Step>{Deal, CloseDuringSearch} << 0 << 1 << QList<int>{0};
         QTest::newRow("hidden finish, then a deal counts the game abandoned")
             << QList<Step>{Deal, PlaceSeven, HiddenFinish, Deal} << 0 << 1 << QList<int>{7};
         QTest::newRow("hidden finish after a win counts nothing more")
@@ -295,6 +304,15 @@ private slots:
                     QCOMPARE(lineBeatsLeft, 0);
                     QVERIFY(!game.model().GameWon());
                     break;
+                case CloseDuringSearch: {
+                    // "New game" with "Winnable deals only", closed at its first pause.
+                    game.form().WinnableOnly->setChecked(true);
+                    QFile::remove(GameSettings::filePath());
+                    closeAtPause = true;
+                    QTest::keyClick(&game.form(), Qt::Key_F2);
+                    QVERIFY(!game.form().isVisible());
+                    break;
+                }
             }
         }
 
@@ -303,7 +321,8 @@ private slots:
         expected.GamesLost = lost;
         for (int placed : tallies) ++expected.PlacedTally[placed];
         QCOMPARE(game.record(), expected);
-        const bool closed = steps.contains(Close) || steps.contains(CloseDuringDeal);
+        const bool closed = steps.contains(Close) || steps.contains(CloseDuringDeal) ||
+                            steps.contains(CloseDuringSearch);
         QCOMPARE(QFileInfo::exists(QString(game.form().statistics().filePath())), closed);
         if (closed) QCOMPARE(readFile(game.form().statistics().filePath()), bytesOf(expected));
     }
@@ -340,6 +359,31 @@ private slots:
         expected.PlacedTally[7] += 1;
         QCOMPARE(game.record(), expected);
         QCOMPARE(readFile(game.form().statistics().filePath()), bytesOf(expected));
+    }
+
+    void closeLeavesThePlayersOtherFilesAlone() {
+        // Files of the player's named like the statistics file, and a temporary one that
+        // some other program made: the save at the close replaces only statistiche.dat.
+        QTemporaryDir folder;
+        const QByteArray path =
+            QFile::encodeName(folder.filePath(QStringLiteral("statistiche.dat")));
+        const QList<QByteArray> others{".bak", ".2023", ".tmp"};
+        for (const QByteArray& suffix : others) QVERIFY(writeFile(path + suffix, "kept " + suffix));
+        QVERIFY(writeFile(path, bytesOf(earlierRuns())));
+        MessageBoxAnswerer answerer;
+        GameFixture game(folder.path());
+        game.deal();
+        QVERIFY(game.form().close());
+        QCOMPARE(answerer.boxes.size(), 0);
+        StatsCounters expected = earlierRuns();
+        expected.GamesLost += 1;
+        expected.PlacedTally[0] += 1;
+        QCOMPARE(readFile(path), bytesOf(expected));
+        for (const QByteArray& suffix : others) QCOMPARE(readFile(path + suffix), "kept " + suffix);
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"statistiche.dat", "statistiche.dat.2023", "statistiche.dat.bak",
+                         "statistiche.dat.tmp"}));
     }
 
     void dialogShowsTheRecord_data() {

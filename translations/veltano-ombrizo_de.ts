@@ -65,6 +65,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option &apos;%1&apos; braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a deal number (0 to 4294967295)</source>
+        <translation>&apos;%1&apos; ist keine Spielnummer (0 bis 4294967295)</translation>
+    </message>
+    <message>
+        <source>option &apos;--json&apos; needs --solve</source>
+        <translation>Option &apos;--json&apos; braucht --solve</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]
 A patience card game with a 40-card Italian-suited deck.
 
@@ -78,7 +90,8 @@ A patience card game with a 40-card Italian-suited deck.
 A deal number is a whole number from 0 to 4294967295; the same number always
 deals the same table.
 
-The options of Qt, such as -style or -platform, are accepted and change nothing.
+The options of Qt, such as -style or -platform, are accepted and change nothing;
+other arguments are reported and ignored.
 </source>
         <translation>Aufruf: %1 [OPTION]
 Eine Patience mit einem italienischen Blatt aus 40 Karten.
@@ -94,36 +107,33 @@ Eine Spielnummer ist eine ganze Zahl von 0 bis 4294967295; dieselbe Nummer
 teilt immer dieselben Karten aus.
 
 Die Optionen von Qt, etwa -style oder -platform, werden angenommen und
-ändern nichts.
+ändern nichts; andere Argumente werden gemeldet und übergangen.
 </translation>
     </message>
     <message>
-        <source>%1: %2
-Try &apos;%1 --help&apos;.
+        <source>Try &apos;%1 --help&apos;.
 </source>
-        <translation>%1: %2
-Siehe &apos;%1 --help&apos;.
+        <translation>Siehe &apos;%1 --help&apos;.
 </translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+        <source>unexpected argument &apos;%1&apos; ignored</source>
+        <translation>unerwartetes Argument &apos;%1&apos; übergangen</translation>
     </message>
     <message>
-        <source>option &apos;%1&apos; needs a value</source>
-        <translation>Option &apos;%1&apos; braucht einen Wert</translation>
+        <source>unknown option &apos;%1&apos; ignored</source>
+        <translation>unbekannte Option &apos;%1&apos; übergangen</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a deal number (0 to 4294967295)</source>
-        <translation>&apos;%1&apos; ist keine Spielnummer (0 bis 4294967295)</translation>
+        <source>option &apos;%1&apos; needs a value; ignored</source>
+        <translation>Option &apos;%1&apos; braucht einen Wert; übergangen</translation>
     </message>
+</context>
+<context>
+    <name>GameProgram</name>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>unbekannte Option &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>option &apos;--json&apos; needs --solve</source>
-        <translation>Option &apos;--json&apos; braucht --solve</translation>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -463,6 +473,10 @@ Gesucht in:
     <message>
         <source>No winning line was found for this deal.</source>
         <translation>Für dieses Spiel wurde kein Gewinnweg gefunden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be kept for the next start: %2</source>
+        <translation>&quot;%1&quot; konnte nicht für den nächsten Start gespeichert werden: %2</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción &apos;%1&apos; necesita un valor</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a deal number (0 to 4294967295)</source>
+        <translation>&apos;%1&apos; no es un número de partida (de 0 a 4294967295)</translation>
+    </message>
+    <message>
+        <source>option &apos;--json&apos; needs --solve</source>
+        <translation>la opción &apos;--json&apos; necesita --solve</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]
 A patience card game with a 40-card Italian-suited deck.
 
@@ -78,7 +90,8 @@ A patience card game with a 40-card Italian-suited deck.
 A deal number is a whole number from 0 to 4294967295; the same number always
 deals the same table.
 
-The options of Qt, such as -style or -platform, are accepted and change nothing.
+The options of Qt, such as -style or -platform, are accepted and change nothing;
+other arguments are reported and ignored.
 </source>
         <translation>Uso: %1 [OPCIÓN]
 Un solitario con una baraja italiana de 40 cartas.
@@ -93,36 +106,34 @@ Un solitario con una baraja italiana de 40 cartas.
 Un número de partida es un número entero de 0 a 4294967295; el mismo número
 reparte siempre las mismas cartas.
 
-Las opciones de Qt, como -style o -platform, se aceptan y no cambian nada.
+Las opciones de Qt, como -style o -platform, se aceptan y no cambian nada;
+los demás argumentos se señalan y se ignoran.
 </translation>
     </message>
     <message>
-        <source>%1: %2
-Try &apos;%1 --help&apos;.
+        <source>Try &apos;%1 --help&apos;.
 </source>
-        <translation>%1: %2
-Pruebe &apos;%1 --help&apos;.
+        <translation>Pruebe &apos;%1 --help&apos;.
 </translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado &apos;%1&apos;</translation>
+        <source>unexpected argument &apos;%1&apos; ignored</source>
+        <translation>argumento inesperado &apos;%1&apos; ignorado</translation>
     </message>
     <message>
-        <source>option &apos;%1&apos; needs a value</source>
-        <translation>la opción &apos;%1&apos; necesita un valor</translation>
+        <source>unknown option &apos;%1&apos; ignored</source>
+        <translation>opción desconocida &apos;%1&apos; ignorada</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a deal number (0 to 4294967295)</source>
-        <translation>&apos;%1&apos; no es un número de partida (de 0 a 4294967295)</translation>
+        <source>option &apos;%1&apos; needs a value; ignored</source>
+        <translation>la opción &apos;%1&apos; necesita un valor; ignorada</translation>
     </message>
+</context>
+<context>
+    <name>GameProgram</name>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>opción desconocida &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>option &apos;--json&apos; needs --solve</source>
-        <translation>la opción &apos;--json&apos; necesita --solve</translation>
+        <source>cannot write the output: %1</source>
+        <translation>no se puede escribir la salida: %1</translation>
     </message>
 </context>
 <context>
@@ -462,6 +473,10 @@ Buscado en:
     <message>
         <source>No winning line was found for this deal.</source>
         <translation>No se encontró una línea ganadora para esta partida.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be kept for the next start: %2</source>
+        <translation>&quot;%1&quot; no se pudo guardar para el próximo inicio: %2</translation>
     </message>
 </context>
 <context>

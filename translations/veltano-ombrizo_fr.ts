@@ -65,6 +65,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;option « %1 » demande une valeur</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a deal number (0 to 4294967295)</source>
+        <translation>« %1 » n&apos;est pas un numéro de donne (de 0 à 4294967295)</translation>
+    </message>
+    <message>
+        <source>option &apos;--json&apos; needs --solve</source>
+        <translation>l&apos;option « --json » demande --solve</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]
 A patience card game with a 40-card Italian-suited deck.
 
@@ -78,7 +90,8 @@ A patience card game with a 40-card Italian-suited deck.
 A deal number is a whole number from 0 to 4294967295; the same number always
 deals the same table.
 
-The options of Qt, such as -style or -platform, are accepted and change nothing.
+The options of Qt, such as -style or -platform, are accepted and change nothing;
+other arguments are reported and ignored.
 </source>
         <translation>Usage : %1 [OPTION]
 Une réussite avec un jeu de 40 cartes italiennes.
@@ -94,36 +107,33 @@ Un numéro de donne est un nombre entier de 0 à 4294967295 ; le même numéro
 distribue toujours les mêmes cartes.
 
 Les options de Qt, comme -style ou -platform, sont acceptées et ne changent
-rien.
+rien ; les autres arguments sont signalés et ignorés.
 </translation>
     </message>
     <message>
-        <source>%1: %2
-Try &apos;%1 --help&apos;.
+        <source>Try &apos;%1 --help&apos;.
 </source>
-        <translation>%1 : %2
-Essayez « %1 --help ».
+        <translation>Essayez « %1 --help ».
 </translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <source>unexpected argument &apos;%1&apos; ignored</source>
+        <translation>argument inattendu « %1 » ignoré</translation>
     </message>
     <message>
-        <source>option &apos;%1&apos; needs a value</source>
-        <translation>l&apos;option « %1 » demande une valeur</translation>
+        <source>unknown option &apos;%1&apos; ignored</source>
+        <translation>option inconnue « %1 » ignorée</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a deal number (0 to 4294967295)</source>
-        <translation>« %1 » n&apos;est pas un numéro de donne (de 0 à 4294967295)</translation>
+        <source>option &apos;%1&apos; needs a value; ignored</source>
+        <translation>l&apos;option « %1 » demande une valeur ; ignorée</translation>
     </message>
+</context>
+<context>
+    <name>GameProgram</name>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue « %1 »</translation>
-    </message>
-    <message>
-        <source>option &apos;--json&apos; needs --solve</source>
-        <translation>l&apos;option « --json » demande --solve</translation>
+        <source>cannot write the output: %1</source>
+        <translation>impossible d&apos;écrire la sortie : %1</translation>
     </message>
 </context>
 <context>
@@ -463,6 +473,10 @@ Cherché dans :
     <message>
         <source>No winning line was found for this deal.</source>
         <translation>Aucune suite gagnante n&apos;a été trouvée pour cette donne.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be kept for the next start: %2</source>
+        <translation>« %1 » n&apos;a pas pu être gardé pour le prochain démarrage : %2</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;opzione &apos;%1&apos; richiede un valore</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a deal number (0 to 4294967295)</source>
+        <translation>&apos;%1&apos; non è un numero di partita (da 0 a 4294967295)</translation>
+    </message>
+    <message>
+        <source>option &apos;--json&apos; needs --solve</source>
+        <translation>l&apos;opzione &apos;--json&apos; richiede --solve</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]
 A patience card game with a 40-card Italian-suited deck.
 
@@ -78,7 +90,8 @@ A patience card game with a 40-card Italian-suited deck.
 A deal number is a whole number from 0 to 4294967295; the same number always
 deals the same table.
 
-The options of Qt, such as -style or -platform, are accepted and change nothing.
+The options of Qt, such as -style or -platform, are accepted and change nothing;
+other arguments are reported and ignored.
 </source>
         <translation>Uso: %1 [OPZIONE]
 Un solitario con il mazzo italiano da 40 carte.
@@ -93,36 +106,34 @@ Un solitario con il mazzo italiano da 40 carte.
 Il numero di una partita è un intero da 0 a 4294967295; lo stesso numero
 distribuisce sempre le stesse carte.
 
-Le opzioni di Qt, come -style o -platform, sono accettate e non cambiano nulla.
+Le opzioni di Qt, come -style o -platform, sono accettate e non cambiano nulla;
+gli altri argomenti vengono segnalati e ignorati.
 </translation>
     </message>
     <message>
-        <source>%1: %2
-Try &apos;%1 --help&apos;.
+        <source>Try &apos;%1 --help&apos;.
 </source>
-        <translation>%1: %2
-Prova &apos;%1 --help&apos;.
+        <translation>Prova &apos;%1 --help&apos;.
 </translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argomento inatteso &apos;%1&apos;</translation>
+        <source>unexpected argument &apos;%1&apos; ignored</source>
+        <translation>argomento inatteso &apos;%1&apos; ignorato</translation>
     </message>
     <message>
-        <source>option &apos;%1&apos; needs a value</source>
-        <translation>l&apos;opzione &apos;%1&apos; richiede un valore</translation>
+        <source>unknown option &apos;%1&apos; ignored</source>
+        <translation>opzione sconosciuta &apos;%1&apos; ignorata</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a deal number (0 to 4294967295)</source>
-        <translation>&apos;%1&apos; non è un numero di partita (da 0 a 4294967295)</translation>
+        <source>option &apos;%1&apos; needs a value; ignored</source>
+        <translation>l&apos;opzione &apos;%1&apos; richiede un valore; ignorata</translation>
     </message>
+</context>
+<context>
+    <name>GameProgram</name>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>opzione sconosciuta &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>option &apos;--json&apos; needs --solve</source>
-        <translation>l&apos;opzione &apos;--json&apos; richiede --solve</translation>
+        <source>cannot write the output: %1</source>
+        <translation>impossibile scrivere l&apos;output: %1</translation>
     </message>
 </context>
 <context>
@@ -462,6 +473,10 @@ Cercato in:
     <message>
         <source>No winning line was found for this deal.</source>
         <translation>Non si è trovata una via vincente per questa partita.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be kept for the next start: %2</source>
+        <translation>&quot;%1&quot; non si è potuto conservare per il prossimo avvio: %2</translation>
     </message>
 </context>
 <context>

@@ -69,21 +69,38 @@ QString helpText() {
                "A deal number is a whole number from 0 to 4294967295; the same number always\n"
                "deals the same table.\n"
                "\n"
-               "The options of Qt, such as -style or -platform, are accepted and change nothing.\n")
+               "The options of Qt, such as -style or -platform, are accepted and change nothing;\n"
+               "other arguments are reported and ignored.\n")
         .arg(ProgramName);
 }
 
-CommandLine printing(CommandLine::Action action, const QString& text) {
-    CommandLine commandLine;
+// `commandLine`, with the warnings so far, decided: it prints `text`.
+CommandLine printing(CommandLine commandLine, CommandLine::Action action, const QString& text) {
     commandLine.action = action;
     commandLine.text = text;
     return commandLine;
 }
 
-CommandLine failure(const QString& message) {
-    return printing(CommandLine::Action::Fail,
-                    QCoreApplication::translate("CommandLine", "%1: %2\nTry '%1 --help'.\n")
-                        .arg(ProgramName, message));
+CommandLine failure(const CommandLine& commandLine, const QString& message) {
+    return printing(
+        commandLine, CommandLine::Action::Fail,
+        programNotice(message) +
+            QCoreApplication::translate("CommandLine", "Try '%1 --help'.\n").arg(ProgramName));
+}
+
+// The argument as a terminal may show it: control characters written as escapes.
+QString shown(const QString& argument) {
+    QString text;
+    for (const char32_t point : argument.toUcs4()) {
+        if (QChar::isPrint(point)) {
+            text += QString::fromUcs4(&point, 1);
+        } else if (point <= 0xFF) {
+            text += QStringLiteral("\\x%1").arg(uint(point), 2, 16, QLatin1Char('0'));
+        } else {
+            text += QStringLiteral("\\u%1").arg(uint(point), 4, 16, QLatin1Char('0'));
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -104,14 +121,16 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1StringView("--help")) {
-            return printing(CommandLine::Action::PrintHelp, helpText());
+            return printing(result, CommandLine::Action::PrintHelp, helpText());
         }
         if (argument == QLatin1StringView("--version")) {
-            return printing(CommandLine::Action::PrintVersion, versionText());
+            return printing(result, CommandLine::Action::PrintVersion, versionText());
         }
         if (!argument.startsWith(QLatin1Char('-'))) {
-            return failure(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
-                               .arg(argument));
+            result.warnings += programNotice(
+                QCoreApplication::translate("CommandLine", "unexpected argument '%1' ignored")
+                    .arg(shown(argument)));
+            continue;
         }
         if (argument == QLatin1StringView("--json")) {
             result.json = true;
@@ -126,14 +145,15 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                 value = arguments[i];
             } else {
                 return failure(
-                    QCoreApplication::translate("CommandLine", "option '%1' needs a value")
-                        .arg(argument));
+                    result, QCoreApplication::translate("CommandLine", "option '%1' needs a value")
+                                .arg(argument));
             }
             const std::optional<std::uint32_t> number = parseDealNumber(value);
             if (!number) {
-                return failure(QCoreApplication::translate(
+                return failure(result,
+                               QCoreApplication::translate(
                                    "CommandLine", "'%1' is not a deal number (0 to 4294967295)")
-                                   .arg(value));
+                                   .arg(shown(value)));
             }
             if (ours == QLatin1StringView("--deal")) {
                 result.firstDeal = number;
@@ -148,18 +168,24 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         const QString key = equals < 0 ? name : name.left(equals);
         const QtOption* option = findQtOption(key);
         if (option == nullptr || (equals >= 0 && !option->valueAfterEquals)) {
-            return failure(
-                QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument));
-        }
-        if (equals < 0 && option->takesValue && ++i == arguments.size()) {
-            return failure(QCoreApplication::translate("CommandLine", "option '%1' needs a value")
-                               .arg(argument));
+            result.warnings += programNotice(
+                QCoreApplication::translate("CommandLine", "unknown option '%1' ignored")
+                    .arg(shown(argument)));
+        } else if (equals < 0 && option->takesValue && ++i == arguments.size()) {
+            result.warnings += programNotice(
+                QCoreApplication::translate("CommandLine", "option '%1' needs a value; ignored")
+                    .arg(shown(argument)));
         }
     }
     if (result.json && !solve)
-        return failure(QCoreApplication::translate("CommandLine", "option '--json' needs --solve"));
+        return failure(result,
+                       QCoreApplication::translate("CommandLine", "option '--json' needs --solve"));
     if (solve) result.action = CommandLine::Action::Solve;
     return result;
+}
+
+QString programNotice(const QString& message) {
+    return ProgramName + QStringLiteral(": ") + message + QLatin1Char('\n');
 }
 
 }  // namespace vo

@@ -19,6 +19,8 @@ struct CommandLine {
     };
     Action action = Action::Start;
     QString text;  // the lines to print, each ending in a newline; empty for Start and Solve
+    // Arguments passed over, one line each, to print on the standard error before acting.
+    QString warnings;
     std::optional<std::uint32_t> firstDeal;  // --deal: the number the first "New game" deals
     std::uint32_t solveDeal = 0;
     bool json = false;
@@ -29,9 +31,13 @@ std::optional<std::uint32_t> parseDealNumber(const QString& text);
 
 // Reads the arguments after the program's name, in order: --help and --version decide at
 // once; --deal N and --solve N (N from 0 to 4294967295, as the next argument or after '=')
-// and --json (only with --solve) are noted, the last of each counting; the options Qt knows
-// (with their value, where they take one) are passed over; anything else, a bad or missing
-// value, fails with a message naming it and the usage hint.
+// and --json (only with --solve) are noted, the last of each counting; a bad or missing value
+// of these fails with a message naming it and the usage hint. The options Qt knows (with
+// their value, where they take one) are passed over; anything else is passed over with a
+// warning. Control characters of an argument are shown escaped ("\x1b").
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// A line of the program's own for the standard error: its name, `message` and a newline.
+QString programNotice(const QString& message);
 
 }  // namespace vo

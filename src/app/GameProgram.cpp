@@ -13,27 +13,40 @@
 #include <QStringList>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace vo {
 
 namespace {
 
-void print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+// Writes `text` on `stream`; false when the stream did not take it all.
+bool print(std::FILE* stream, const QString& text) {
+    return std::fputs(text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
 }
 
-// Prints what `commandLine` asks for and returns the exit status; Start prints nothing.
+// Prints `text` on the standard output and returns the exit status: 0, or 1 after saying on
+// the standard error why the output did not take it (a full disk, say).
+int printOutput(const QString& text) {
+    if (print(stdout, text)) return 0;
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    print(stderr,
+          programNotice(
+              QCoreApplication::translate("GameProgram", "cannot write the output: %1").arg(why)));
+    return 1;
+}
+
+// Prints the warnings of `commandLine`, then what it asks for, and returns the exit status;
+// Start prints only the warnings.
 int printAndExit(const CommandLine& commandLine) {
+    print(stderr, commandLine.warnings);
     switch (commandLine.action) {
         case CommandLine::Action::PrintVersion:
         case CommandLine::Action::PrintHelp:
-            print(stdout, commandLine.text);
-            return 0;
+            return printOutput(commandLine.text);
         case CommandLine::Action::Solve:
-            print(stdout, solveReport(commandLine.solveDeal, commandLine.json));
-            return 0;
+            return printOutput(solveReport(commandLine.solveDeal, commandLine.json));
         case CommandLine::Action::Fail:
             print(stderr, commandLine.text);
             return 2;
@@ -64,12 +77,14 @@ int runGame(int argc, char** argv) {
     int qtArgc = 1;
     std::array<char*, 2> qtArgv{argv[0], nullptr};
     const CommandLine commandLine = parseCommandLine(arguments);
-    if (commandLine.action != CommandLine::Action::Start) {
-        // Texts are translated only once an application holds the translations: the command
-        // line is read again under them. Printing needs no display.
+    // Texts are translated once an application holds the translations, and printing needs no
+    // display: what the command line prints is said under an application of its own, the
+    // command line read again there for its words, before any window system starts.
+    if (commandLine.action != CommandLine::Action::Start || !commandLine.warnings.isEmpty()) {
         const QCoreApplication application(qtArgc, qtArgv.data());
         const Translations translations;
-        return printAndExit(parseCommandLine(arguments));
+        const int status = printAndExit(parseCommandLine(arguments));
+        if (commandLine.action != CommandLine::Action::Start) return status;
     }
 
     QApplication application(qtArgc, qtArgv.data());

@@ -318,7 +318,16 @@ void TForm1::HintClick() {
     hint_->show(BestHint(seenTable(model_)));
 }
 
-void TForm1::WinnableOnlyClick(bool on) { GameSettings::setWinnableDealsOnly(on); }
+void TForm1::WinnableOnlyClick(bool on) {
+    tellChoiceNotKept(*WinnableOnly, GameSettings::setWinnableDealsOnly(on));
+}
+
+void TForm1::tellChoiceNotKept(const QAction& item, const QString& why) {
+    // The choice holds for this session either way; the player hears when it will not last.
+    if (why.isEmpty()) return;
+    showErrorBox(ApplicationTitle,
+                 tr("\"%1\" could not be kept for the next start: %2").arg(item.text(), why));
+}
 
 void TForm1::UndoClick() { undoRedo_->undo(); }
 
@@ -341,7 +350,7 @@ void TForm1::WinningLineClick() {
 
 void TForm1::DoubleClickClick(bool on) {
     table_->setDoubleClickToFoundation(on);
-    GameSettings::setDoubleClickToFoundation(on);
+    tellChoiceNotKept(*DoubleClickItem, GameSettings::setDoubleClickToFoundation(on));
 }
 
 void TForm1::dealGame(std::optional<std::uint32_t> number, GameModel::Counting counting) {

@@ -156,6 +156,8 @@ private:
     void setStatusText(StatusPanel panel, const QString& text);
     void showProgress(int placed, int faceDown);
     void startClock();
+    // Tells the player, when `why` is not empty, that the choice of `item` will not last.
+    void tellChoiceNotKept(const QAction& item, const QString& why);
     void playWin();
     // The table has the focus again after a dialog or a deal, and its focused place is read.
     void backToTable();

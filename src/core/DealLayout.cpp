@@ -17,7 +17,7 @@ constexpr std::array<PileIndex, 8> SecondBackPiles{
 
 DealPlacement placeOn(PileIndex pile, int offset, bool faceDown, int layer) {
     const Point slot = PileSlots[pile.row][pile.column];
-    return {{slot.x + offset, slot.y + offset}, faceDown, layer, pile.row * 4 + pile.column};
+    return {{slot.x + offset, slot.y + offset}, faceDown, layer, pileIndex(pile.row, pile.column)};
 }
 
 std::array<DealPlacement, CardCount> planDeal() {

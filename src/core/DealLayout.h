@@ -14,7 +14,7 @@ struct DealPlacement {
     Point position;
     bool faceDown = true;
     int layer = 0;
-    int pile = 0;  // row * 4 + column of the pile in PileSlots
+    int pile = 0;  // the pile (pileIndex)
 };
 
 // The forty places of a deal in dealing order: a back on every pile, a second back on the

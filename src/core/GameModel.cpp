@@ -85,6 +85,8 @@ void GameModel::startDeal(Counting counting) {
     abandonGameInPlay();
     counted_ = counting == Counting::Counted;
     clearHistory();
+    // Until the deal is whole no game is in play: a close or a deal meanwhile counts nothing.
+    NoGameYet_ = true;
     PlacedCount_ = 0;
     DealtFlags_.fill(false);
     AceSlotTaken_.fill(false);

@@ -27,7 +27,8 @@ public:
     explicit GameModel(QObject* parent = nullptr);
 
     // ---- Queries.
-    bool NoGameYet() const { return NoGameYet_; }     // no game dealt since start-up
+    // No game dealt whole since start-up, since the last deal began or since the close.
+    bool NoGameYet() const { return NoGameYet_; }
     bool GameWon() const { return GameWon_; }         // the current game is won
     int PlacedCount() const { return PlacedCount_; }  // placed cards at the last count
     const AceSlotFlags& AceSlotTaken() const { return AceSlotTaken_; }
@@ -79,7 +80,8 @@ public:
     // Whether the statistics count the game a deal starts.
     enum class Counting { Counted, Uncounted };
     // Starts a new deal: a game in play is abandoned (gameAbandoned), every card leaves the
-    // table (tableCleared), the counts, slots and history are cleared.
+    // table (tableCleared), the counts, slots and history are cleared. No game is in play
+    // until the deal is finished.
     void startDeal(Counting counting = Counting::Counted);
     // Draws the next card of the deal from `random` and lays it in its place (cardDealt).
     // Returns the card, or -1 when all forty are dealt.

@@ -6,18 +6,12 @@
 
 namespace vo {
 
-namespace {
-
-constexpr int PileColumns = 4;
-
-}  // namespace
-
 Place placeAt(Point home) {
     if (const std::optional<int> slot = slotNear(home)) return {Place::Kind::Foundation, *slot};
     for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < PileColumns; ++column) {
+        for (int column = 0; column < 4; ++column) {
             if (IsNear(home, PileSlots[row][column]))
-                return {Place::Kind::Pile, row * PileColumns + column};
+                return {Place::Kind::Pile, pileIndex(row, column)};
         }
     }
     return {};
@@ -25,7 +19,7 @@ Place placeAt(Point home) {
 
 Point spotOf(Place place) {
     if (place.kind == Place::Kind::Foundation) return AceSlots[size_t(place.index)];
-    return PileSlots[size_t(place.index / PileColumns)][size_t(place.index % PileColumns)];
+    return PileSlots[size_t(pileRow(place.index))][size_t(pileColumn(place.index))];
 }
 
 }  // namespace vo

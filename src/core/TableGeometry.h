@@ -21,6 +21,12 @@ constexpr int NearTolerance = 20;
 // 276, 388.
 extern const std::array<std::array<Point, 4>, 4> PileSlots;
 
+// A pile's index, 0 to 15, counted along the rows of PileSlots: row * 4 + column.
+constexpr int PileColumnCount = 4;
+constexpr int pileIndex(int row, int column) { return row * PileColumnCount + column; }
+constexpr int pileRow(int pile) { return pile / PileColumnCount; }
+constexpr int pileColumn(int pile) { return pile % PileColumnCount; }
+
 // The four foundation slots, top to bottom, each level with its pile row.
 extern const std::array<Point, SlotCount> AceSlots;
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace vo {
 
@@ -62,7 +63,10 @@ QRect ImgView32::drawPicture(QPoint at, const QImage& picture) {
 }
 
 void ImgView32::addLayer(const QImage& picture, const QRectF& location) {
-    layers_.push_back({picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), location});
+    Layer layer{picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), location};
+    layer.repeatsBelow = !layers_.empty() && layers_.back().location == location &&
+                         layers_.back().picture == layer.picture;
+    layers_.push_back(std::move(layer));
     update(location.toAlignedRect());
 }
 
@@ -86,7 +90,7 @@ void ImgView32::paintEvent(QPaintEvent* event) {
                           surface_, area);
     }
     for (const Layer& layer : layers_) {
-        if (layer.location.toAlignedRect().intersects(event->rect())) {
+        if (!layer.repeatsBelow && layer.location.toAlignedRect().intersects(event->rect())) {
             painter.drawImage(layer.location, layer.picture);
         }
     }

@@ -24,6 +24,9 @@ public:
     struct Layer {
         QImage picture;
         QRectF location;
+        // The same picture at the same place as the layer beneath: it is not drawn again, as
+        // it would show nothing new but darken soft edges.
+        bool repeatsBelow = false;
     };
 
     explicit ImgView32(QWidget* parent = nullptr);

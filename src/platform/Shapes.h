@@ -32,8 +32,7 @@ private:
 };
 
 // The shape as a panel that holds widgets, the table's cards or a dialog's fields: it takes
-// the mouse for them. The double-buffering switch is kept as state: the game turns it off
-// while cards move, and Qt's painting is double buffered either way.
+// the mouse for them. Qt paints it double buffered.
 class BevelPanel : public ShapeRect {
 public:
     // A panel of colour `fill` inside a border of colour `border`, `borderWidth` wide.

@@ -10,6 +10,8 @@
 #include "table/TImageZund.h"
 
 #include <QEvent>
+#include <QPointer>
+#include <QTimer>
 
 #include <optional>
 #include <utility>
@@ -66,6 +68,7 @@ void CardTable::CreateCardSprite(int cardId) {
     connect(sprite, &TImageZund::mouseMoved, this, &CardTable::ImageMouseMove);
     connect(sprite, &TImageZund::clicked, this, &CardTable::ImageClick);
     connect(sprite, &TImageZund::doubleClicked, this, &CardTable::ImageDoubleClick);
+    connect(sprite, &TImageZund::mouseLost, this, &CardTable::dragLost);
 }
 
 void CardTable::DestroyCardSprites() {
@@ -170,6 +173,24 @@ void CardTable::sendToFoundation(int cardId) {
         playGliding(moveStep(cardId, {Place::Kind::Foundation, *slot}));
 }
 
+void CardTable::dragLost(TImageZund* sprite) {
+    TImageZund* card = cardFrom(sprite);
+    if (!Dragging || !card) return;
+    Dragging = false;
+    // The dialog is still opening: the card glides once its event loop runs.
+    QTimer::singleShot(0, this, [this, lost = QPointer<TImageZund>(card)] {
+        if (lost && cardFrom(lost)) SlideToHome(lost->CardId);
+    });
+}
+
+void CardTable::liftAboveTheOthers(int cardId) {
+    if (TImageZund* sprite = FindCardSprite(cardId)) sprite->raise();
+}
+
+void CardTable::turnAndRecount(int cardId) {
+    if (model_.turnCard(cardId)) model_.UpdateProgress();
+}
+
 void CardTable::releaseWhereItLies(int cardId) {
     const Point home = model_.card(cardId).home;
     const Point drop = model_.card(cardId).position;
@@ -190,13 +211,16 @@ bool CardTable::playGliding(const GameStep& step) {
 
 bool CardTable::glideHome(int cardId) {
     // A card taken back or played again may lie beneath cards raised since it last moved.
-    if (TImageZund* sprite = FindCardSprite(cardId)) sprite->raise();
+    liftAboveTheOthers(cardId);
     return slideAndRecount(cardId);
 }
 
 bool CardTable::slideAndRecount(int cardId) {
     const PacedRun glide = pacing_.tableLoop();
-    SlideToHome(cardId);
+    // A release nested in the slide may give the card a home that the slide does not follow:
+    // the card glides on until it rests at its home.
+    do SlideToHome(cardId);
+    while (glide.goesOn() && model_.card(cardId).position != model_.card(cardId).home);
     if (!glide.goesOn()) return false;
     model_.UpdateProgress();
     return true;

@@ -39,6 +39,8 @@ public:
     void ImageMouseDown(TImageZund* card, Qt::MouseButton button, QPoint cursor);
     void ImageMouseMove(TImageZund* card, QPoint cursor);
     void ImageMouseUp(TImageZund* card, Qt::MouseButton button, QPoint cursor);
+    // A dialog took the mouse from a drag: the card glides home as after a refused drop.
+    void dragLost(TImageZund* card);
     void ImageClick(TImageZund* card);
     // A double-click, after the press that began it: with the choice on, it sends a card that
     // lay face up before the first click to its foundation, when it may go there, at the
@@ -47,6 +49,12 @@ public:
     bool isDragging() const { return Dragging; }
     // The player's choice that a double-click sends a card to its foundation.
     void setDoubleClickToFoundation(bool on) { doubleClickToFoundation_ = on; }
+
+    // Lays card `cardId` above every other card, as a card picked up lies.
+    void liftAboveTheOthers(int cardId);
+    // Turns card `cardId` face up, where it may be turned, and recounts the progress: a click
+    // and its release, by the keys.
+    void turnAndRecount(int cardId);
 
     // Lets card `cardId` go where it lies: the move rules give it its home, it glides there
     // and the progress is recounted. The end of every drop, by the mouse or by the keys.

@@ -105,6 +105,8 @@ void HintDisplay::showMessage() {
     if (!message_) {
         message_ = new QLabel(QCoreApplication::translate("HintDisplay", "No moves left"), &panel_);
         message_->setObjectName(QStringLiteral("HintMessage"));
+        // Presses go through to the cards beneath, as through the outlines.
+        message_->setAttribute(Qt::WA_TransparentForMouseEvents);
         message_->setStyleSheet(
             QStringLiteral("QLabel { background: black; color: yellow; border: 2px solid yellow; "
                            "padding: 6px; }"));

@@ -4,7 +4,6 @@
 #include "platform/Announcer.h"
 #include "table/CardTable.h"
 #include "table/FocusFrame.h"
-#include "table/TImageZund.h"
 #include "table/TablePlaces.h"
 
 #include <algorithm>
@@ -47,8 +46,8 @@ bool KeyboardPlay::takesKeys() const {
 }
 
 void KeyboardPlay::keyPressed(int key) {
-    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
-                       key == Qt::Key_Down;
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     const bool action = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool putsBack = key == Qt::Key_Backspace || (key == Qt::Key_Escape && takesEscape());
     if (!(arrow || action || putsBack) || !takesKeys()) return;
@@ -57,8 +56,12 @@ void KeyboardPlay::keyPressed(int key) {
     } else if (!shown_) {
         showFocus();
     } else if (arrow) {
-        moveFocus(key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0,
-                  key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0);
+        moveFocus(key == Qt::Key_Down ? 1
+                  : key == Qt::Key_Up ? -1
+                                      : 0,
+                  key == Qt::Key_Right  ? 1
+                  : key == Qt::Key_Left ? -1
+                                        : 0);
     } else if (held_ >= 0) {
         drop();
     } else {
@@ -103,12 +106,12 @@ void KeyboardPlay::pickUpOrTurn() {
     if (model_.canPickUp(top)) {
         held_ = top;
         announcer_.announce(tr("Holding the %1").arg(cardName(top)));
-        if (TImageZund* sprite = table_.FindCardSprite(top)) sprite->raise();
+        table_.liftAboveTheOthers(top);
         model_.moveCard(top, lifted(model_.card(top).home));
         frame_->raise();
         emit focusChanged();
-    } else if (model_.turnCard(top)) {
-        model_.UpdateProgress();
+    } else {
+        table_.turnAndRecount(top);
     }
 }
 

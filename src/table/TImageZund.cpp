@@ -24,7 +24,16 @@ void TImageZund::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(0, 0, keyed_);
 }
 
+bool TImageZund::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked && pressed_) {
+        pressed_ = false;
+        emit mouseLost(this);
+    }
+    return QWidget::event(event);
+}
+
 void TImageZund::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
     emit mousePressed(this, event->button(), event->globalPosition().toPoint());
 }
 
@@ -33,6 +42,7 @@ void TImageZund::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TImageZund::mouseReleaseEvent(QMouseEvent* event) {
+    pressed_ = event->buttons() != Qt::NoButton;
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked(this);
     }

@@ -30,8 +30,11 @@ signals:
     void mouseReleased(TImageZund* card, Qt::MouseButton button, QPoint globalPosition);
     // A double-click, after the mousePressed of its second press.
     void doubleClicked(TImageZund* card, Qt::MouseButton button, QPoint globalPosition);
+    // A modal window took the mouse while a button was down on the card: no release follows.
+    void mouseLost(TImageZund* card);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -39,8 +42,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;  // the picture as given
-    QImage keyed_;    // the same with its surround transparent, at the screen's density
+    QImage picture_;        // the picture as given
+    QImage keyed_;          // the same with its surround transparent, at the screen's density
+    bool pressed_ = false;  // a button went down on the card and has not come up
 };
 
 }  // namespace vo

@@ -41,8 +41,10 @@ expect "Usage: " LANG=nl_NL.UTF-8 -- --help
 # The first language of LANGUAGE that has a translation wins.
 expect "Aufruf: " LANGUAGE=nl:de LANG=nl_NL.UTF-8 -- --help
 
-expect "opzione sconosciuta '--bogus'" LANG=it_IT.UTF-8 -- --bogus
-expect "unknown option '--bogus'" LANG=C -- --bogus
+expect "opzione sconosciuta '--bogus' ignorata" LANG=it_IT.UTF-8 -- --bogus --help
+expect "unknown option '--bogus' ignored" LANG=C -- --bogus --help
+expect "l'opzione '--json' richiede --solve" LANG=it_IT.UTF-8 -- --json
+expect "option '--json' needs --solve" LANG=C -- --json
 expect "di denari" LANG=it_IT.UTF-8 -- --solve 3
 expect "Partita 3" LANG=it_IT.UTF-8 -- --solve 3
 expect "of coins" LANG=C -- --solve 3

@@ -1,6 +1,8 @@
 #include "support/FileFixtures.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vo {
@@ -36,6 +38,44 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes) {
 FileSizeLimit::~FileSizeLimit() {
     ::setrlimit(RLIMIT_FSIZE, &previous_);
     std::signal(SIGXFSZ, previousHandler_);
+}
+
+std::optional<QByteArray> ChildAnswer::answer() {
+    QByteArray answer;
+    char buffer[512];
+    ssize_t got;
+    while ((got = ::read(channel_, buffer, sizeof buffer)) > 0) answer.append(buffer, got);
+    ::close(channel_);
+    int status = 0;
+    if (child_ < 0 || ::waitpid(child_, &status, 0) != child_ || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
+ChildAnswer inChildAsync(const std::function<QByteArray()>& job, std::optional<uid_t> user) {
+    int channel[2];
+    if (::pipe(channel) != 0) return ChildAnswer(-1, -1);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        ::alarm(20);
+        if (user && (::setgroups(0, nullptr) != 0 || ::setresgid(*user, *user, *user) != 0 ||
+                     ::setresuid(*user, *user, *user) != 0)) {
+            ::_exit(2);
+        }
+        const QByteArray answer = job();
+        const bool sent = ::write(channel[1], answer.constData(), answer.size()) == answer.size();
+        ::_exit(sent ? 0 : 3);
+    }
+    ::close(channel[1]);
+    return ChildAnswer(child, channel[0]);
+}
+
+std::optional<QByteArray> inChild(const std::function<QByteArray()>& job,
+                                  std::optional<uid_t> user) {
+    return inChildAsync(job, user).answer();
 }
 
 }  // namespace vo

@@ -3,8 +3,11 @@
 #include <QByteArray>
 
 #include <csignal>
+#include <functional>
+#include <optional>
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
 namespace vo {
 
@@ -35,5 +38,27 @@ private:
     rlimit previous_{};
     void (*previousHandler_)(int) = nullptr;
 };
+
+// A child process started by inChildAsync; answer() waits for it (20 seconds at most) and
+// gives what it returned, or nothing when it failed.
+class ChildAnswer {
+public:
+    ChildAnswer(pid_t child, int channel) : child_(child), channel_(channel) {}
+    std::optional<QByteArray> answer();
+
+private:
+    pid_t child_;
+    int channel_;
+};
+
+// Starts `job` in a child process, under `user` when given, and returns at once.
+ChildAnswer inChildAsync(const std::function<QByteArray()>& job,
+                         std::optional<uid_t> user = std::nullopt);
+
+// Runs `job` in a child process, under `user` when given, and returns what it gave back;
+// nothing when the child could not become that user, failed, or was still busy after 20
+// seconds (a load or save that waits on a pipe, say).
+std::optional<QByteArray> inChild(const std::function<QByteArray()>& job,
+                                  std::optional<uid_t> user = std::nullopt);
 
 }  // namespace vo
