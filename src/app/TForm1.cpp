@@ -133,6 +133,11 @@ void TForm1::buildMenu() {
     WinnableOnly->setCheckable(true);
     WinnableOnly->setChecked(GameSettings::winnableDealsOnly());
     connect(WinnableOnly, &QAction::toggled, this, &TForm1::WinnableOnlyClick);
+    keepGameItem_ = FileMenu->addAction(tr("Keep the game when closing"));
+    keepGameItem_->setObjectName(QStringLiteral("KeepGameWhenClosing"));
+    keepGameItem_->setCheckable(true);
+    keepGameItem_->setChecked(GameSettings::keepGameWhenClosing());
+    connect(keepGameItem_, &QAction::toggled, this, &GameSettings::setKeepGameWhenClosing);
     FileMenu->addSeparator();
     Esci1 = FileMenu->addAction(QStringLiteral("Close"));
     Esci1->setShortcut(Qt::Key_Escape);

@@ -147,6 +147,7 @@ private:
     HintDisplay* hint_ = nullptr;
     StatsMenu statsMenu_;
     std::array<QLabel*, 3> statusPanels_{};
+    QAction* keepGameItem_ = nullptr;  // "Keep the game when closing"
     std::optional<std::uint32_t> currentDeal_;
     // The deal the next command deals by itself: the number given at start, until used.
     std::optional<std::uint32_t> pendingDeal_;

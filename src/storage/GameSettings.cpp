@@ -8,6 +8,7 @@ namespace vo {
 namespace {
 
 const QString WinnableDealsOnlyKey = QStringLiteral("game/winnableDealsOnly");
+const QString KeepGameWhenClosingKey = QStringLiteral("game/keepGameWhenClosing");
 
 QSettings openSettings() { return QSettings(GameSettings::filePath(), QSettings::IniFormat); }
 
@@ -25,6 +26,13 @@ bool winnableDealsOnly() { return openSettings().value(WinnableDealsOnlyKey, fal
 void setWinnableDealsOnly(bool on) {
     QSettings settings = openSettings();
     settings.setValue(WinnableDealsOnlyKey, on);
+}
+
+bool keepGameWhenClosing() { return openSettings().value(KeepGameWhenClosingKey, false).toBool(); }
+
+void setKeepGameWhenClosing(bool on) {
+    QSettings settings = openSettings();
+    settings.setValue(KeepGameWhenClosingKey, on);
 }
 
 }  // namespace GameSettings

@@ -15,6 +15,11 @@ QString filePath();
 bool winnableDealsOnly();
 void setWinnableDealsOnly(bool on);
 
+// A close keeps the game in play for the next start instead of counting it as abandoned; off
+// until the player turns it on.
+bool keepGameWhenClosing();
+void setKeepGameWhenClosing(bool on);
+
 }  // namespace GameSettings
 
 }  // namespace vo
