@@ -25,6 +25,16 @@ QByteArray readFile(const QByteArray& path) {
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
+EffectiveUser::EffectiveUser(uid_t user)
+    : previousUser_(::geteuid()),
+      previousGroup_(::getegid()),
+      held_(::setegid(gid_t(user)) == 0 && ::seteuid(user) == 0) {}
+
+EffectiveUser::~EffectiveUser() {
+    ::seteuid(previousUser_);
+    ::setegid(previousGroup_);
+}
+
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
     ::getrlimit(RLIMIT_FSIZE, &previous_);
     previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
 namespace vo {
 
@@ -21,6 +22,22 @@ QByteArray readFile(const QByteArray& path);
 
 // True when the tests run as root, whom file permissions do not stop.
 bool runningAsRoot();
+
+// While it lives, the process meets files as user `user` (and its group) does, not as root:
+// the permissions stop it. Only for a process running as root; `held()` tells it took.
+class EffectiveUser {
+public:
+    explicit EffectiveUser(uid_t user);
+    ~EffectiveUser();
+    EffectiveUser(const EffectiveUser&) = delete;
+    EffectiveUser& operator=(const EffectiveUser&) = delete;
+    bool held() const { return held_; }
+
+private:
+    uid_t previousUser_;
+    gid_t previousGroup_;
+    bool held_ = false;
+};
 
 // While it lives, no file of the process may grow beyond `bytes`: a write past the limit
 // falls short (or fails when nothing fits) instead of stopping the process with SIGXFSZ.
