@@ -9,31 +9,14 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <algorithm>
 #include <cerrno>
 #include <optional>
-
-#include <dirent.h>
 
 using namespace vo;
 
 namespace {
 
 constexpr uid_t Nobody = 65534;
-
-// The folder's entries, hidden ones included, sorted.
-QList<QByteArray> entriesOf(const QByteArray& folder) {
-    QList<QByteArray> names;
-    if (DIR* dir = ::opendir(folder.constData())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            const QByteArray name = entry->d_name;
-            if (name != "." && name != "..") names << name;
-        }
-        ::closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // What lies in the kept file's place before the start-up takes it.
 enum class InPlace { Nothing, File, LinkToFile, Folder, Unreadable };

@@ -1,7 +1,10 @@
 #include "support/FileFixtures.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace vo {
 
@@ -21,6 +24,19 @@ QByteArray readFile(const QByteArray& path) {
     while ((got = ::read(fd, buffer, sizeof buffer)) > 0) content.append(buffer, got);
     ::close(fd);
     return content;
+}
+
+QList<QByteArray> entriesOf(const QByteArray& path) {
+    QList<QByteArray> names;
+    if (DIR* dir = ::opendir(path.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray name = entry->d_name;
+            if (name != "." && name != "..") names << name;
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool runningAsRoot() { return ::geteuid() == 0; }

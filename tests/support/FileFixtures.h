@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 #include <csignal>
 
@@ -19,6 +20,9 @@ bool writeFile(const QByteArray& path, const QByteArray& content);
 // The whole content of the file at `path`, or an empty array if it cannot be read; a pipe
 // gives what it holds without waiting.
 QByteArray readFile(const QByteArray& path);
+
+// The entries of the folder at `path`, hidden ones included, sorted by name.
+QList<QByteArray> entriesOf(const QByteArray& path);
 
 // True when the tests run as root, whom file permissions do not stop.
 bool runningAsRoot();
