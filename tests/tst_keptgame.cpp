@@ -1,6 +1,8 @@
-// The game kept for the next start, on disk: where its folder lies, and how the file is taken
-// at start-up, whatever lies in its place, and set aside when it cannot be laid out again.
+// The game kept for the next start, on disk: its format, where its folder lies, and how the
+// file is taken at start-up, whatever lies in its place, and set aside when it cannot be laid
+// out again.
 
+#include "storage/KeptGame.h"
 #include "storage/KeptGameFile.h"
 #include "support/FileFixtures.h"
 
@@ -18,18 +20,126 @@ namespace {
 
 constexpr uid_t Nobody = 65534;
 
+// A game with a little of everything: moves to a pile and a foundation, turns, steps undone,
+// a card held, a deal number beyond 31 bits.
+KeptGame aKeptGame() {
+    KeptGame game;
+    game.deal = 4294967295u;
+    game.steps = {{Step::Kind::Turn, 13, {}},
+                  {Step::Kind::Move, 0, {Place::Kind::Foundation, 2}},
+                  {Step::Kind::Move, 27, {Place::Kind::Pile, 15}},
+                  {Step::Kind::Turn, 39, {}}};
+    game.stepsDone = 3;
+    game.elapsedMs = 3723004;
+    game.heldCard = 8;
+    return game;
+}
+
+// The file of aKeptGame() written by hand, with `field` given `value` in place of its own.
+QByteArray keptWith(const QByteArray& field, const QByteArray& value) {
+    QList<QPair<QByteArray, QByteArray>> fields{
+        {"version", "1"},
+        {"deal", "4294967295"},
+        {"steps",
+         R"([{"turn": 13}, {"move": 0, "to": {"foundation": 2}}, {"move": 27, "to": {"pile": 15}},
+             {"turn": 39}])"},
+        {"stepsDone", "3"},
+        {"elapsedMs", "3723004"},
+        {"heldCard", "8"}};
+    QByteArray json = "{";
+    for (const auto& [name, own] : fields) {
+        if (name == field && value.isEmpty()) continue;
+        if (json.size() > 1) json += ",\n";
+        json += '"' + name + "\": " + (name == field ? value : own);
+    }
+    return json + "}\n";
+}
+
 // What lies in the kept file's place before the start-up takes it.
 enum class InPlace { Nothing, File, LinkToFile, Folder, Unreadable };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(InPlace)
+Q_DECLARE_METATYPE(KeptGameFault)
 Q_DECLARE_METATYPE(KeptGameFile::Taken::Found)
 
 class TestKeptGame : public QObject {
     Q_OBJECT
 
 private slots:
+    void aGameComesBackAsItWasKept() {
+        KeptGame read;
+        QCOMPARE(decodeKeptGame(encodeKeptGame(aKeptGame()), read), KeptGameFault::None);
+        QVERIFY(read == aKeptGame());
+
+        KeptGame bare;
+        bare.deal = 0;
+        KeptGame readBare = aKeptGame();
+        QCOMPARE(decodeKeptGame(encodeKeptGame(bare), readBare), KeptGameFault::None);
+        QVERIFY(readBare == bare);
+    }
+
+    void theFileIsReadableJson() {
+        const QByteArray file = encodeKeptGame(aKeptGame());
+        QVERIFY2(file.contains("\"version\": 1"), file.constData());
+        QVERIFY2(file.contains("\"deal\": 4294967295"), file.constData());
+        QVERIFY2(file.contains("\"stepsDone\": 3"), file.constData());
+        QVERIFY2(file.contains("\"turn\": 13"), file.constData());
+        QVERIFY2(file.contains("\"foundation\": 2"), file.constData());
+        KeptGame read;
+        QCOMPARE(decodeKeptGame(keptWith({}, {}), read), KeptGameFault::None);
+        QVERIFY(read == aKeptGame());
+    }
+
+    void badBytesGiveNoGame_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<KeptGameFault>("fault");
+        const auto damaged = KeptGameFault::Damaged;
+        const QByteArray whole = encodeKeptGame(aKeptGame());
+        QTest::newRow("empty") << QByteArray() << damaged;
+        QTest::newRow("cut short") << whole.left(whole.size() / 2) << damaged;
+        QTest::newRow("cut after the last brace's line")
+            << whole.left(whole.lastIndexOf('}')) << damaged;
+        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR") << damaged;
+        QTest::newRow("an array") << QByteArray("[1, 2, 3]") << damaged;
+        QTest::newRow("no version") << keptWith("version", {}) << damaged;
+        QTest::newRow("version 0") << keptWith("version", "0") << damaged;
+        QTest::newRow("version as text") << keptWith("version", "\"1\"") << damaged;
+        QTest::newRow("version 1.5") << keptWith("version", "1.5") << damaged;
+        QTest::newRow("a later version") << keptWith("version", "2") << KeptGameFault::LaterVersion;
+        QTest::newRow("a later version, other fields unknown")
+            << QByteArray(R"({"version": 7, "table": "as it lies"})")
+            << KeptGameFault::LaterVersion;
+        QTest::newRow("no deal") << keptWith("deal", {}) << damaged;
+        QTest::newRow("deal beyond 32 bits") << keptWith("deal", "4294967296") << damaged;
+        QTest::newRow("negative deal") << keptWith("deal", "-1") << damaged;
+        QTest::newRow("steps not a list") << keptWith("steps", "{}") << damaged;
+        QTest::newRow("card 40") << keptWith("steps", R"([{"turn": 40}])") << damaged;
+        QTest::newRow("pile 16") << keptWith("steps", R"([{"move": 1, "to": {"pile": 16}}])")
+                                 << damaged;
+        QTest::newRow("foundation 4")
+            << keptWith("steps", R"([{"move": 1, "to": {"foundation": 4}}])") << damaged;
+        QTest::newRow("a move going nowhere") << keptWith("steps", R"([{"move": 1}])") << damaged;
+        QTest::newRow("a step of another kind") << keptWith("steps", R"([{"deal": 1}])") << damaged;
+        QTest::newRow("a turn with a place")
+            << keptWith("steps", R"([{"turn": 1, "to": {"pile": 0}}])") << damaged;
+        QTest::newRow("more steps done than kept") << keptWith("stepsDone", "5") << damaged;
+        QTest::newRow("negative time") << keptWith("elapsedMs", "-1") << damaged;
+        QTest::newRow("no time") << keptWith("elapsedMs", {}) << damaged;
+        QTest::newRow("held card 40") << keptWith("heldCard", "40") << damaged;
+        QTest::newRow("no held card field") << keptWith("heldCard", {}) << damaged;
+    }
+    void badBytesGiveNoGame() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(KeptGameFault, fault);
+        KeptGame game = aKeptGame();
+        game.deal = 5;
+        const KeptGame before = game;
+        QCOMPARE(decodeKeptGame(bytes, game), fault);
+        QVERIFY(game == before);
+    }
+
     void folderFollowsXdgStateHome_data() {
         QTest::addColumn<QByteArray>("xdgStateHome");
         QTest::addColumn<QByteArray>("folder");
