@@ -5,11 +5,11 @@
 #include "platform/ImgView32.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shapes.h"
+#include "stats/StatsMenu.h"
+#include "stats/TFormStatistiche.h"
 #include "storage/StartDir.h"
 #include "storage/Statistics.h"
 #include "storage/StatsFile.h"
-#include "stats/StatsMenu.h"
-#include "stats/TFormStatistiche.h"
 #include "support/FileFixtures.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
@@ -279,6 +279,31 @@ private slots:
         expected.PlacedTally[7] += 1;
         QCOMPARE(game.record(), expected);
         QCOMPARE(readFile(game.form().statistics().filePath()), bytesOf(expected));
+    }
+
+    void closeLeavesThePlayersOtherFilesAlone() {
+        // Files of the player's named like the statistics file, and a temporary one that
+        // some other program made: the save at the close replaces only statistiche.dat.
+        QTemporaryDir folder;
+        const QByteArray path =
+            QFile::encodeName(folder.filePath(QStringLiteral("statistiche.dat")));
+        const QList<QByteArray> others{".bak", ".2023", ".tmp"};
+        for (const QByteArray& suffix : others) QVERIFY(writeFile(path + suffix, "kept " + suffix));
+        QVERIFY(writeFile(path, bytesOf(earlierRuns())));
+        MessageBoxAnswerer answerer;
+        GameFixture game(folder.path());
+        game.deal();
+        QVERIFY(game.form().close());
+        QCOMPARE(answerer.boxes.size(), 0);
+        StatsCounters expected = earlierRuns();
+        expected.GamesLost += 1;
+        expected.PlacedTally[0] += 1;
+        QCOMPARE(readFile(path), bytesOf(expected));
+        for (const QByteArray& suffix : others) QCOMPARE(readFile(path + suffix), "kept " + suffix);
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"statistiche.dat", "statistiche.dat.2023", "statistiche.dat.bak",
+                         "statistiche.dat.tmp"}));
     }
 
     void dialogShowsTheRecord_data() {

@@ -17,7 +17,9 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -513,8 +515,9 @@ private slots:
         // Neither is waited on nor replaced by a file.
         QTest::newRow("named pipe") << Pipe << 0 << false;
         QTest::newRow("socket") << Socket << 0 << false;
-        QTest::newRow("link to a device") << LinkToDevice << 0 << false;
-        QTest::newRow("link to itself") << LinkLoop << 0 << false;
+        // A link gives way to the file; what it leads to is not written.
+        QTest::newRow("link to a device") << LinkToDevice << 0 << true;
+        QTest::newRow("link to itself") << LinkLoop << 0 << true;
     }
     void save() {
         QFETCH(Fixture, fixture);
@@ -526,6 +529,9 @@ private slots:
         const QByteArray path = folder + "/statistiche.dat";
         const QByteArray pictureBefore = pictureOf(folder);
         const QByteArray contentBefore = readFile(path);
+        QList<QByteArray> entriesWritten = entriesOf(folder);
+        if (!entriesWritten.contains("statistiche.dat")) entriesWritten << "statistiche.dat";
+        std::sort(entriesWritten.begin(), entriesWritten.end());
 
         const QByteArray content = asByteArray(patternBytes(9));
         const auto reported = meetingTheFixture(fixture, [&] {
@@ -537,15 +543,16 @@ private slots:
         // A file that cannot be written is passed over without a word.
         QCOMPARE(*reported, QByteArray());
         if (written) {
+            QCOMPARE(whatLiesAt(path), QByteArray::number(S_IFREG, 8));
             QCOMPARE(readFile(path), content);
-            QCOMPARE(entriesOf(folder), QList<QByteArray>{"statistiche.dat"});
+            QCOMPARE(entriesOf(folder), entriesWritten);
         } else {
             QCOMPARE(pictureOf(folder), pictureBefore);
             QCOMPARE(readFile(path), contentBefore);
         }
     }
 
-    void saveWritesThroughALink_data() {
+    void saveReplacesALink_data() {
         QTest::addColumn<QByteArray>("link");  // made in the start-up folder; "" for none
         QTest::addColumn<QByteArray>("target");
         QTest::addColumn<bool>("targetExists");
@@ -556,7 +563,7 @@ private slots:
         QTest::newRow("link to no file yet")
             << QByteArray() << QByteArray("../elsewhere/stats.bin") << false;
     }
-    void saveWritesThroughALink() {
+    void saveReplacesALink() {
         QFETCH(QByteArray, link);
         QFETCH(QByteArray, target);
         QFETCH(bool, targetExists);
@@ -567,10 +574,7 @@ private slots:
         const QByteArray path = start + "/statistiche.dat";
         QVERIFY(::mkdir(start.constData(), 0700) == 0);
         QVERIFY(::mkdir(elsewhere.constData(), 0700) == 0);
-        if (targetExists) {
-            QVERIFY(writeFile(file, fileBytes(100)));
-            QVERIFY(::chmod(file.constData(), 0604) == 0);
-        }
+        if (targetExists) QVERIFY(writeFile(file, fileBytes(100)));
         target.replace("ROOT", pathIn(root));
         if (link.isEmpty()) {
             QVERIFY(::symlink(target.constData(), path.constData()) == 0);
@@ -578,24 +582,20 @@ private slots:
             QVERIFY(::symlink(target.constData(), (start + '/' + link).constData()) == 0);
             QVERIFY(::symlink(link.constData(), path.constData()) == 0);
         }
-        const QByteArray linkBefore = whatLiesAt(path);
-        const ino_t fileBefore = statusOf(file).st_ino;
+        const QByteArray elsewhereBefore = pictureOf(elsewhere);
 
         const QByteArray content = asByteArray(patternBytes(9));
         {
             Umask chosen(022);
             QCOMPARE(writeStatsFile(folderOf(path), recordSpelledBy(content)), QString());
         }
-        QCOMPARE(readFile(file), content);
-        // Rewritten in place, not replaced by a file made beside it.
-        if (targetExists) QCOMPARE(statusOf(file).st_ino, fileBefore);
-        QCOMPARE(statusOf(file).st_mode & 07777, mode_t(targetExists ? 0604 : 0644));
-        QCOMPARE(whatLiesAt(path), linkBefore);
-        QCOMPARE(entriesOf(elsewhere), QList<QByteArray>{"stats.bin"});
+        // The link gives way to a file of our own; what it led to is as it was.
+        QCOMPARE(whatLiesAt(path), QByteArray::number(S_IFREG, 8));
+        QCOMPARE(readFile(path), content);
+        QCOMPARE(statusOf(path).st_mode & 07777, mode_t(0644));
+        QCOMPARE(pictureOf(elsewhere), elsewhereBefore);
+        QCOMPARE(readFile(file), targetExists ? fileBytes(100) : QByteArray());
         QCOMPARE(int(entriesOf(start).size()), link.isEmpty() ? 1 : 2);
-        StatsCounters loaded;
-        QCOMPARE(readStatsFile(folderOf(path), loaded), QString());
-        QCOMPARE(loaded, recordSpelledBy(content));
     }
 
     void saveKeepsAStrangersFile_data() {
@@ -720,25 +720,38 @@ private slots:
     }
 
     void interruptedSaveLeavesNothingForLong_data() {
-        QTest::addColumn<int>("leftover");  // what lies under a temporary name before the save
+        QTest::addColumn<QByteArray>("name");  // what lies beside the file before the save
+        QTest::addColumn<int>("leftover");
         QTest::addColumn<bool>("cleared");
-        QTest::newRow("part of a file") << int(S_IFREG) << true;
-        QTest::newRow("a link planted there") << int(S_IFLNK) << false;
-        QTest::newRow("a pipe planted there") << int(S_IFIFO) << false;
+        const QByteArray saves = ".statistiche.dat.saving-";
+        QTest::newRow("part of a file") << saves + "0123456789abcdef" << int(S_IFREG) << true;
+        QTest::newRow("a link planted there")
+            << saves + "0123456789abcdef" << int(S_IFLNK) << false;
+        QTest::newRow("a pipe planted there")
+            << saves + "0123456789abcdef" << int(S_IFIFO) << false;
+        // The player's own files, however like a save's their names are.
+        QTest::newRow("backup") << QByteArray("statistiche.dat.bak") << int(S_IFREG) << false;
+        QTest::newRow("old year") << QByteArray("statistiche.dat.2023") << int(S_IFREG) << false;
+        QTest::newRow("another program's temporary")
+            << QByteArray("statistiche.dat.tmp") << int(S_IFREG) << false;
+        QTest::newRow("short name") << saves + "0123456789abcde" << int(S_IFREG) << false;
+        QTest::newRow("capitals") << saves + "0123456789ABCDEF" << int(S_IFREG) << false;
+        QTest::newRow("another file's")
+            << QByteArray(".notes.saving-0123456789abcdef") << int(S_IFREG) << false;
     }
     void interruptedSaveLeavesNothingForLong() {
+        QFETCH(QByteArray, name);
         QFETCH(int, leftover);
         QFETCH(bool, cleared);
         QTemporaryDir root;
         const QByteArray path = statsFilePath(pathIn(root));
-        const QByteArray temporary = path + ".tmp";
+        const QByteArray beside = pathIn(root) + '/' + name;
         const QByteArray bystander = pathIn(root) + "/bystander";
         QVERIFY(writeFile(path, fileBytes(172)));
         QVERIFY(writeFile(bystander, "someone else's"));
-        if (leftover == S_IFREG) QVERIFY(writeFile(temporary, fileBytes(60)));
-        if (leftover == S_IFLNK)
-            QVERIFY(::symlink(bystander.constData(), temporary.constData()) == 0);
-        if (leftover == S_IFIFO) QVERIFY(::mkfifo(temporary.constData(), 0600) == 0);
+        if (leftover == S_IFREG) QVERIFY(writeFile(beside, fileBytes(60)));
+        if (leftover == S_IFLNK) QVERIFY(::symlink(bystander.constData(), beside.constData()) == 0);
+        if (leftover == S_IFIFO) QVERIFY(::mkfifo(beside.constData(), 0600) == 0);
 
         const auto reported =
             inChild([&path] { return writeStatsFile(folderOf(path), StatsCounters()).toUtf8(); });
@@ -746,10 +759,12 @@ private slots:
         QCOMPARE(*reported, QByteArray());
         QCOMPARE(readFile(path), QByteArray(StatsFileSize, '\0'));
         QCOMPARE(readFile(bystander), QByteArray("someone else's"));
-        // Only our own part of a file is taken for a save's leftover; the rest is not ours.
+        // Only our own part of a file under a save's name is taken for a save's leftover.
         QList<QByteArray> after{"bystander", "statistiche.dat"};
-        if (!cleared) after << "statistiche.dat.tmp";
+        if (!cleared) after << name;
+        std::sort(after.begin(), after.end());
         QCOMPARE(entriesOf(pathIn(root)), after);
+        if (leftover == S_IFREG && !cleared) QCOMPARE(readFile(beside), fileBytes(60));
     }
 
     void saveKilledAtAnyMomentKeepsAWholeFile() {
@@ -776,7 +791,8 @@ private slots:
             const QByteArray now = readFile(path);
             QVERIFY2(now == first || now == second, QByteArray::number(delay).constData());
             for (const QByteArray& name : entriesOf(pathIn(root))) {
-                QVERIFY2(name.startsWith("statistiche.dat"), name.constData());
+                QVERIFY2(name == "statistiche.dat" || name.startsWith(".statistiche.dat.saving-"),
+                         name.constData());
             }
         }
         QCOMPARE(writeStatsFile(folderOf(path), StatsCounters()), QString());
@@ -968,6 +984,33 @@ private slots:
             QVERIFY2(entriesOf(folder) == QList<QByteArray>{"statistiche.dat"},
                      (where + ": " + pictureOf(folder)).constData());
         }
+    }
+
+    void lockHeldElsewhereIsWaitedForByTheClock() {
+        // Another program holds the folder's lock for good. The save waits its five seconds
+        // by the clock however long each of its sleeps oversleeps (here a timer slack of
+        // 100 ms stretches every 10 ms sleep tenfold), then saves anyway.
+        QTemporaryDir root;
+        const QByteArray folder = pathIn(root);
+        const int holder = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX) == 0);
+        const QByteArray content = asByteArray(patternBytes(9));
+        const auto answer = inChild([&] {
+            ::prctl(PR_SET_TIMERSLACK, 100'000'000UL);
+            timespec before{}, after{};
+            ::clock_gettime(CLOCK_MONOTONIC, &before);
+            const QString saved = writeStatsFile(StartFolder(folder), recordSpelledBy(content));
+            ::clock_gettime(CLOCK_MONOTONIC, &after);
+            return saved.toUtf8() + '|' + QByteArray::number(after.tv_sec - before.tv_sec);
+        });
+        ::close(holder);
+        // The child is stopped after 20 seconds; counted in sleeps, the wait took 50.
+        QVERIFY2(answer, "the save was still waiting for the lock after 20 seconds");
+        const QList<QByteArray> parts = answer->split('|');
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts[0], QByteArray());
+        QVERIFY2(parts[1].toInt() >= 4, "the save did not wait for the lock");
+        QCOMPARE(readFile(statsFilePath(folder)), content);
     }
 
     void fullDiskRewritesTheFileInPlace_data() {

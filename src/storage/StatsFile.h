@@ -24,20 +24,17 @@ QByteArray statsFilePath(const QByteArray& startDir);
 // first bytes of `record` and reports ReadBeyondEndOfFile; a longer one gives its first bytes.
 QString readStatsFile(const StartFolder& folder, StatsCounters& record);
 
-// Writes `record` to the file and returns the message to report, or an empty text. Saves in
-// one folder wait for each other (an advisory lock on the folder, waited for a few seconds at
-// most), so the last to save leaves its whole record.
-// - Our own regular file is replaced by a complete new one with its mode, written under a
-//   name no other save uses and moved into place; a missing file is made so, with 0666 less
-//   the umask. Where the folder takes no new file, or the disk has no room for one, our file
-//   is rewritten in place instead.
+// Writes `record` to the file through writeFileSafely (SafeFileWrite.h) and returns the
+// message to report, or an empty text. Saves in one folder wait for each other, so the last to
+// save leaves its whole record; a link there is replaced by the file, never written through.
+// - Our own regular file, or none, is replaced by a complete new one (a new file gets 0666
+//   less the umask, our old file's mode stays). Where the folder takes no new file, or the
+//   disk has no room for one, our file is rewritten in place instead.
 // - A file that is not ours is rewritten in place, so that it stays its owner's.
-// - A symbolic link is opened by the system, which may refuse it, and the file it leads to
-//   (made if missing) is rewritten in place; the link stays.
-// - Anything but a regular file we may write (a pipe, a device, a folder, a read-only file)
-//   and a missing file in a folder that takes no new one get nothing, and nothing is reported.
+// - Anything but a regular file or a link (a pipe, a device, a folder), a read-only file
+//   (also for root) and a folder that takes no new file get nothing, and nothing is reported.
 // A failed write returns its message (DiskFull when short), leaves a replaced file whole and
-// no file of its own behind.
+// no file of its own behind. Nothing else in the folder is ever touched.
 QString writeStatsFile(const StartFolder& folder, const StatsCounters& record);
 
 // Deletes the name "statistiche.dat" when it is a regular file or a symbolic link, never what
