@@ -237,6 +237,66 @@ private slots:
         if (inPlace == InPlace::Folder) QCOMPARE(readFile(aside + "/inside"), "the player's");
     }
 
+    void aGameIsKeptInAFolderMadeForTheUser() {
+        QTemporaryDir root;
+        const QByteArray folder = QFile::encodeName(root.path()) + "/state/veltano-ombrizo";
+        KeptGameFile file(folder);
+        QCOMPARE(file.keep("{\"version\": 1}\n"), KeptGameFile::Kept::Written);
+        QCOMPARE(entriesOf(folder), QList<QByteArray>{"kept-game.json"});
+        QCOMPARE(readFile(file.path()), QByteArray("{\"version\": 1}\n"));
+        struct stat info {};
+        QVERIFY(::stat(folder.constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0700));
+        QVERIFY(::stat((folder + "/..").constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0700));
+
+        // Taken back whole by the next start.
+        KeptGameFile next(folder);
+        QCOMPARE(next.take().bytes, QByteArray("{\"version\": 1}\n"));
+        next.discardTaken();
+        QVERIFY(entriesOf(folder).isEmpty());
+    }
+
+    void aGameIsNeverKeptOverWhatLiesInItsPlace_data() {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("another copy's game") << false;
+        QTest::newRow("a link") << true;
+    }
+    void aGameIsNeverKeptOverWhatLiesInItsPlace() {
+        QFETCH(bool, link);
+        QTemporaryDir root;
+        const QByteArray folder = QFile::encodeName(root.path());
+        const QByteArray elsewhere = folder + "/elsewhere";
+        QVERIFY(writeFile(elsewhere, "not to be touched"));
+        KeptGameFile file(folder);
+        if (link) {
+            QVERIFY(::symlink(elsewhere.constData(), file.path().constData()) == 0);
+        } else {
+            QVERIFY(writeFile(file.path(), "the other copy's game"));
+        }
+        QCOMPARE(file.keep("this copy's game"), KeptGameFile::Kept::PlaceTaken);
+        QCOMPARE(readFile(file.path()),
+                 link ? QByteArray("not to be touched") : QByteArray("the other copy's game"));
+        QCOMPARE(readFile(elsewhere), QByteArray("not to be touched"));
+        QCOMPARE(entriesOf(folder), (QList<QByteArray>{"elsewhere", "kept-game.json"}));
+    }
+
+    void aFolderThatTakesNoFileKeepsNothing() {
+        QTemporaryDir root;
+        const QByteArray folder = QFile::encodeName(root.path());
+        QVERIFY(::chmod(folder.constData(), 0555) == 0);
+        KeptGameFile::Kept kept;
+        {
+            std::optional<EffectiveUser> asNobody;
+            if (runningAsRoot()) asNobody.emplace(Nobody);
+            kept = KeptGameFile(folder).keep("{}");
+            KeptGameFile inside(folder + "/veltano-ombrizo");
+            QCOMPARE(inside.keep("{}"), KeptGameFile::Kept::Failed);
+        }
+        QCOMPARE(kept, KeptGameFile::Kept::Failed);
+        QVERIFY(entriesOf(folder).isEmpty());
+    }
+
     void aFileTakenAndDiscardedLeavesNothing() {
         QTemporaryDir root;
         const QByteArray folder = QFile::encodeName(root.path());

@@ -1,5 +1,7 @@
 #include "storage/KeptGameFile.h"
 
+#include "storage/SafeFileWrite.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -18,9 +20,17 @@ namespace {
 // More than any game's history takes: a larger file is not one the game wrote.
 constexpr qint64 LargestKeptFile = 16 * 1024 * 1024;
 
-// Moves `from` to `to` unless something lies at `to` already.
-bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
-    return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
+// Moves `from` to `to` in `folder` (AT_FDCWD for paths) unless something lies at `to` already.
+bool renameWithoutReplacing(int folder, const QByteArray& from, const QByteArray& to) {
+    return ::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0;
+}
+
+// Makes the folder at `path` and those above it that are missing, for the user alone.
+bool makeFolder(const QByteArray& path) {
+    if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST) return true;
+    const int parentEnd = path.lastIndexOf('/');
+    return errno == ENOENT && parentEnd > 0 && makeFolder(path.left(parentEnd)) &&
+           (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST);
 }
 
 // Reads the regular file at `path` whole, never through a link, into `taken`.
@@ -62,9 +72,29 @@ QByteArray keptGameFolder() {
 
 KeptGameFile::KeptGameFile(QByteArray folder) : folder_(std::move(folder)) {}
 
+KeptGameFile::Kept KeptGameFile::keep(const QByteArray& bytes) {
+    if (!makeFolder(folder_)) return Kept::Failed;
+    const int folder = ::open(folder_.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    // Written whole under a name of this process's own, it then takes the kept file's name
+    // only if nothing lies there: another copy's game is never replaced.
+    const QByteArray ownName =
+        '.' + QByteArray(FileName) + ".keeping-" + QByteArray::number(::getpid());
+    Kept kept = Kept::Failed;
+    if (writeFileSafely(folder, ownName, bytes).outcome == WriteOutcome::Written) {
+        if (renameWithoutReplacing(folder, ownName, FileName)) {
+            kept = Kept::Written;
+        } else {
+            if (errno == EEXIST) kept = Kept::PlaceTaken;
+            ::unlinkat(folder, ownName.constData(), 0);
+        }
+    }
+    if (folder >= 0) ::close(folder);
+    return kept;
+}
+
 KeptGameFile::Taken KeptGameFile::take() {
     Taken taken;
-    const QByteArray name = path() + ".taken-" + QByteArray::number(::getpid());
+    const QByteArray name = folder_ + "/." + FileName + ".taken-" + QByteArray::number(::getpid());
     if (::rename(path().constData(), name.constData()) != 0) {
         // Missing, or taken by another copy at the same moment.
         if (errno == ENOENT || errno == ENOTDIR) return taken;
@@ -90,7 +120,7 @@ QByteArray KeptGameFile::setTakenAside() {
     for (int count = 1; count < 100; ++count) {
         const QByteArray aside =
             stem + (count > 1 ? '-' + QByteArray::number(count) : QByteArray()) + ".json";
-        if (renameWithoutReplacing(takenName_, aside)) {
+        if (renameWithoutReplacing(AT_FDCWD, takenName_, aside)) {
             takenName_.clear();
             return aside;
         }

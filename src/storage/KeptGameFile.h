@@ -38,6 +38,16 @@ public:
     // The kept file's path.
     QByteArray path() const { return folder_ + '/' + FileName; }
 
+    // What became of a game given to keep.
+    enum class Kept {
+        Written,     // the file holds it, whole
+        PlaceTaken,  // something lies in its place (a game another copy kept), and stays
+        Failed       // it could not be written
+    };
+    // Writes `bytes` as the kept file, making its folder (for the user alone) when missing:
+    // whole or not at all, never through a link, never over a file or a link in its place.
+    Kept keep(const QByteArray& bytes);
+
     // Moves the kept file out of the way of other copies under a name of this process's own,
     // and reads it whole, never through a link. A copy that meets the file as another takes it
     // finds nothing.
