@@ -2,7 +2,7 @@
 // file is taken at start-up, whatever lies in its place, and set aside when it cannot be laid
 // out again.
 
-#include "storage/KeptGame.h"
+#include "storage/KeptGameFormat.h"
 #include "storage/KeptGameFile.h"
 #include "support/FileFixtures.h"
 

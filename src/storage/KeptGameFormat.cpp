@@ -1,4 +1,4 @@
-#include "storage/KeptGame.h"
+#include "storage/KeptGameFormat.h"
 
 #include "core/CardId.h"
 
