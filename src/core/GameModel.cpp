@@ -7,16 +7,6 @@
 
 namespace vo {
 
-Place placeAt(Point home) {
-    if (const std::optional<int> slot = slotNear(home)) return {Place::Kind::Foundation, *slot};
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            if (IsNear(home, PileSlots[row][column])) return {Place::Kind::Pile, row * 4 + column};
-        }
-    }
-    return {};
-}
-
 GameModel::GameModel(QObject* parent) : QObject(parent) {
     for (int id = 0; id < CardCount; ++id) cards_[size_t(id)].cardId = id;
 }
@@ -42,6 +32,12 @@ std::vector<TableCard> GameModel::cardsOn(Place place) const {
     return resting;
 }
 
+GameStep GameModel::stepOf(const Move& move) const {
+    if (move.to != ToFoundation) return moveStep(move.card, {Place::Kind::Pile, move.to});
+    const std::optional<int> slot = foundationSlotFor(move.card);
+    return moveStep(move.card, slot ? Place{Place::Kind::Foundation, *slot} : Place{});
+}
+
 bool GameModel::IsCovered(int cardId) const {
     return isCoveredAt(TableSnapshot(), card(cardId).home, card(cardId).layer);
 }
@@ -56,6 +52,19 @@ bool GameModel::canTurn(int cardId) const {
 
 ProgressCount GameModel::progress() const { return countProgress(TableSnapshot()); }
 
+std::optional<int> GameModel::foundationSlotFor(int cardId) const {
+    if (placeOf(cardId).kind == Place::Kind::Foundation) return std::nullopt;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        if (isAce(cardId)) {
+            if (!AceSlotTaken_[size_t(slot)]) return slot;
+            continue;
+        }
+        const std::vector<TableCard> resting = cardsOn({Place::Kind::Foundation, slot});
+        if (!resting.empty() && fitsOnFoundation(cardId, resting.back().cardId)) return slot;
+    }
+    return std::nullopt;
+}
+
 void GameModel::clearTable() {
     onTable_.fill(false);
     emit tableCleared();
@@ -65,10 +74,17 @@ void GameModel::abandonGameInPlay() {
     if (gameInPlay()) emit gameAbandoned(PlacedCount_);
 }
 
-void GameModel::startDeal() {
+void GameModel::clearHistory() {
+    history_.clear();
+    emit historyChanged();
+}
+
+void GameModel::startDeal(Counting counting) {
     // The table goes first, so that a loop still moving an old card stops before the counts.
     clearTable();
     abandonGameInPlay();
+    counted_ = counting == Counting::Counted;
+    clearHistory();
     PlacedCount_ = 0;
     DealtFlags_.fill(false);
     AceSlotTaken_.fill(false);
@@ -109,21 +125,95 @@ void GameModel::moveCard(int cardId, Point position) {
 }
 
 bool GameModel::turnCard(int cardId) {
-    if (!canTurn(cardId)) return false;
-    cards_[size_t(cardId)].faceDown = false;
-    emit cardTurned(cardId);
-    return true;
+    // The release that follows the click recounts.
+    return playStep(turnStep(cardId), Landing::LeftToView);
 }
 
 DropResult GameModel::releaseCard(int cardId, Point drop) {
     TableCard& released = cards_[size_t(cardId)];
     released.position = drop;
+    GameStep step = moveStep(cardId, {});
+    step.fromHome = released.home;
+    step.fromLayer = released.layer;
     const DropResult result = decideDrop(TableSnapshot(), cardId, drop, AceSlotTaken_);
+    settle(cardId, result);
+    // A card let go back on its own place (an ace on its own slot too) made no step.
+    if (result.home != step.fromHome) {
+        step.to = placeAt(result.home);
+        step.freedSlot = result.freedSlot;
+        step.claimedSlot = result.claimedSlot;
+        history_.record(step);
+        emit historyChanged();
+    }
+    return result;
+}
+
+void GameModel::settle(int cardId, const DropResult& result) {
     if (result.freedSlot) AceSlotTaken_[size_t(*result.freedSlot)] = false;
     if (result.claimedSlot) AceSlotTaken_[size_t(*result.claimedSlot)] = true;
-    released.home = result.home;
-    released.layer = result.layer;
-    return result;
+    cards_[size_t(cardId)].home = result.home;
+    cards_[size_t(cardId)].layer = result.layer;
+}
+
+bool GameModel::applyStep(GameStep& step) {
+    if (!gameInPlay() || DealRunning_ || step.cardId < 0 || step.cardId >= CardCount) return false;
+    const int id = step.cardId;
+    if (step.kind == GameStep::Kind::Turn) {
+        if (!canTurn(id)) return false;
+        cards_[size_t(id)].faceDown = false;
+        emit cardTurned(id);
+        return true;
+    }
+    if (!canPickUp(id) || step.to.kind == Place::Kind::Elsewhere) return false;
+    const TableCard& moved = card(id);
+    // Let go on the top card of the place, as the player would drop it there.
+    const DropResult result =
+        decideDrop(TableSnapshot(), id, cardSpotOf(*this, step.to), AceSlotTaken_);
+    if (result.home == moved.home || placeAt(result.home) != step.to) return false;
+    step.fromHome = moved.home;
+    step.fromLayer = moved.layer;
+    step.freedSlot = result.freedSlot;
+    step.claimedSlot = result.claimedSlot;
+    settle(id, result);
+    return true;
+}
+
+bool GameModel::playStep(const GameStep& step, Landing landing) {
+    GameStep played = step;
+    if (!applyStep(played)) return false;
+    history_.record(played);
+    emit historyChanged();
+    if (landing == Landing::AtOnce) {
+        moveCard(played.cardId, card(played.cardId).home);
+        UpdateProgress();
+    }
+    return true;
+}
+
+int GameModel::undo() {
+    if (!canUndo()) return -1;
+    const GameStep& step = history_.stepBack();
+    TableCard& taken = cards_[size_t(step.cardId)];
+    if (step.kind == GameStep::Kind::Turn) {
+        taken.faceDown = true;
+        emit cardTurned(step.cardId);
+    } else {
+        taken.home = step.fromHome;
+        taken.layer = step.fromLayer;
+        if (step.claimedSlot) AceSlotTaken_[size_t(*step.claimedSlot)] = false;
+        if (step.freedSlot) AceSlotTaken_[size_t(*step.freedSlot)] = true;
+    }
+    emit historyChanged();
+    return step.cardId;
+}
+
+int GameModel::redo() {
+    if (!canRedo()) return -1;
+    GameStep step = history_.nextUndone();
+    if (!applyStep(step)) return -1;
+    history_.stepForward();
+    emit historyChanged();
+    return step.cardId;
 }
 
 void GameModel::UpdateProgress() {
@@ -134,7 +224,7 @@ void GameModel::UpdateProgress() {
     // counts and plays nothing more.
     if (count.placed != CardCount || GameWon_) return;
 
-    // Nothing can be dragged any more; the pictures stay as they are.
+    // Nothing can be dragged or taken back any more; the pictures stay as they are.
     for (TableCard& frozen : cards_) frozen.faceDown = true;
     GameWon_ = true;
     emit gameWon();
@@ -149,6 +239,8 @@ bool GameModel::placeAcesOnFoundations() {
         cards_[size_t(ace)].home = AceSlots[size_t(suit)];
         moveCard(ace, AceSlots[size_t(suit)]);
     }
+    // The aces laid by the finish are no step: the history no longer leads to this table.
+    clearHistory();
     return true;
 }
 
@@ -172,6 +264,13 @@ void GameModel::layTable(const TableCards& cards, double startTime) {
     GameStartTime_ = startTime;
     NoGameYet_ = false;
     GameWon_ = false;
+    counted_ = true;
+    clearHistory();
+}
+
+Point cardSpotOf(const GameModel& model, Place place) {
+    const std::vector<TableCard> resting = model.cardsOn(place);
+    return resting.empty() ? spotOf(place) : resting.back().home;
 }
 
 }  // namespace vo

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/GameHistory.h"
 #include "core/MoveRules.h"
+#include "core/Place.h"
+#include "core/Position.h"
 #include "core/Progress.h"
 #include "core/Random.h"
 #include "core/TableGeometry.h"
@@ -8,21 +11,11 @@
 #include <QObject>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 namespace vo {
-
-// Where a card rests: on a foundation slot, on a pile, or somewhere else (dragged off).
-struct Place {
-    enum class Kind { Foundation, Pile, Elsewhere };
-    Kind kind = Kind::Elsewhere;
-    int index = 0;  // the slot 0..3, or the pile row * 4 + column
-    friend bool operator==(Place a, Place b) { return a.kind == b.kind && a.index == b.index; }
-};
-
-// The place whose position lies near `home`.
-Place placeAt(Point home);
 
 // The game in play: the forty cards as values (where each lies and rests, its face and
 // layer), the foundation slots, and the flags the statistics read. It is the one writer of
@@ -34,8 +27,8 @@ public:
     explicit GameModel(QObject* parent = nullptr);
 
     // ---- Queries.
-    bool NoGameYet() const { return NoGameYet_; }  // no game dealt since start-up
-    bool GameWon() const { return GameWon_; }      // the current game is won
+    bool NoGameYet() const { return NoGameYet_; }     // no game dealt since start-up
+    bool GameWon() const { return GameWon_; }         // the current game is won
     int PlacedCount() const { return PlacedCount_; }  // placed cards at the last count
     const AceSlotFlags& AceSlotTaken() const { return AceSlotTaken_; }
     const std::array<bool, CardCount>& DealtFlags() const { return DealtFlags_; }
@@ -63,11 +56,31 @@ public:
     bool canTurn(int cardId) const;
     // The counts as the cards lie now, without recounting the state.
     ProgressCount progress() const;
+    // The foundation slot card `cardId` may go onto now: an ace the first free slot, any
+    // other card the slot whose top card is of its suit and one rank lower. None for a card
+    // that may go on none, or lies on a foundation already.
+    std::optional<int> foundationSlotFor(int cardId) const;
+    // The step that plays solver move `move` on the table as it lies: onto its foundation's
+    // slot (as foundationSlotFor gives it), or onto pile `move.to`.
+    GameStep stepOf(const Move& move) const;
+    // The statistics count the game in play: false for a table the game played itself.
+    bool countsInStatistics() const { return counted_; }
+
+    // ---- History: the steps of the game in play since its dealt table.
+    // Every step recorded, those done and then those undone.
+    const std::vector<GameStep>& history() const { return history_.steps(); }
+    // How many steps, from the first, are done.
+    std::size_t stepsDone() const { return history_.done(); }
+    // A step can be taken back, or played again: a game is in play and has one.
+    bool canUndo() const { return gameInPlay() && !DealRunning_ && history_.canUndo(); }
+    bool canRedo() const { return gameInPlay() && !DealRunning_ && history_.canRedo(); }
 
     // ---- Commands.
+    // Whether the statistics count the game a deal starts.
+    enum class Counting { Counted, Uncounted };
     // Starts a new deal: a game in play is abandoned (gameAbandoned), every card leaves the
-    // table (tableCleared), the counts and slots are cleared.
-    void startDeal();
+    // table (tableCleared), the counts, slots and history are cleared.
+    void startDeal(Counting counting = Counting::Counted);
     // Draws the next card of the deal from `random` and lays it in its place (cardDealt).
     // Returns the card, or -1 when all forty are dealt.
     int dealNextCard(Random& random);
@@ -79,12 +92,30 @@ public:
 
     // Lays card `cardId` somewhere (a drag, a step of its slide); its home stays (cardMoved).
     void moveCard(int cardId, Point position);
-    // Turns an uncovered face-down card face up (cardTurned); false when it may not turn.
+    // Turns an uncovered face-down card face up (cardTurned) as a step of the history; false
+    // when it may not turn.
     bool turnCard(int cardId);
     // The card is let go with its top-left at `drop`: it gets the home and layer the rules
-    // give it, and the foundation slots follow. Returns the outcome; the card still lies at
-    // `drop` until it is moved home.
+    // give it, and the foundation slots follow; a new home is a step of the history. Returns
+    // the outcome; the card still lies at `drop` until it is moved home.
     DropResult releaseCard(int cardId, Point drop);
+
+    // How a step ends: the moved card laid at its new home and the progress recounted at
+    // once, or both left to the view (it slides the card home, then recounts).
+    enum class Landing { AtOnce, LeftToView };
+    // Plays `step` (moveStep or turnStep) on the table as it lies and records it as done,
+    // as the player's release or click would: a move goes onto the top card of its place
+    // (an ace onto a free slot), a turn turns an uncovered face-down card. Laid at once, the
+    // card rests at its new home and the progress is recounted. False, changing nothing,
+    // when the step is not legal now or no game is in play.
+    bool playStep(const GameStep& step, Landing landing = Landing::AtOnce);
+    // Takes the last step done back: a moved card gets the home, layer and slots it had
+    // (it still lies where it was, for the view to slide it home and recount), a turned
+    // card lies face down again (cardTurned). Returns the card, or -1 when !canUndo().
+    int undo();
+    // Plays the first step undone again, as playStep with Landing::LeftToView does, keeping the
+    // steps undone after it. Returns the card, or -1 when !canRedo().
+    int redo();
     // Recounts the placed and face-down cards as they lie (progressChanged); with all forty
     // placed every card is marked face down and the game is won (gameWon), once.
     void UpdateProgress();
@@ -100,8 +131,11 @@ signals:
     void tableCleared();
     void cardDealt(int cardId);
     void cardMoved(int cardId);
+    // The card was turned face up, or face down again by an undo.
     void cardTurned(int cardId);
     void progressChanged(int placed, int faceDown);
+    // A step was recorded, undone or redone, or the history was cleared.
+    void historyChanged();
     void gameBegun();
     // A dealt game was left before it was won, with `placed` cards on the foundations.
     void gameAbandoned(int placed);
@@ -111,6 +145,12 @@ signals:
 private:
     void clearTable();
     void abandonGameInPlay();
+    void clearHistory();
+    // Gives the released card the home, layer and slots of `result`.
+    void settle(int cardId, const DropResult& result);
+    // Plays `step` on the table if it is legal now, filling in what an undo needs; the
+    // moved card stays where it lies.
+    bool applyStep(GameStep& step);
 
     bool NoGameYet_ = true;
     bool GameWon_ = false;
@@ -119,10 +159,16 @@ private:
     std::array<bool, CardCount> DealtFlags_{};
     double GameStartTime_ = 0.0;
     bool DealRunning_ = false;
+    bool counted_ = true;
     int dealtCount_ = 0;
+    GameHistory history_;
 
     std::array<TableCard, CardCount> cards_{};
     std::array<bool, CardCount> onTable_{};
 };
+
+// Where a card put on `place` of `model`'s table lies: on its top card, or on the empty
+// place's own position.
+Point cardSpotOf(const GameModel& model, Place place);
 
 }  // namespace vo

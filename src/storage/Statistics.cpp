@@ -9,8 +9,13 @@ Statistics::Statistics(const StartFolder& startDir, QObject* parent)
     : QObject(parent), folder_(startDir) {}
 
 void Statistics::listenTo(const GameModel& model) {
-    connect(&model, &GameModel::gameAbandoned, this, &Statistics::CountAbandonedGame);
-    connect(&model, &GameModel::gameWon, this, &Statistics::CountWonGame);
+    // A table the game played itself counts nothing, whoever finishes it.
+    connect(&model, &GameModel::gameAbandoned, this, [this, &model](int placed) {
+        if (model.countsInStatistics()) CountAbandonedGame(placed);
+    });
+    connect(&model, &GameModel::gameWon, this, [this, &model] {
+        if (model.countsInStatistics()) CountWonGame();
+    });
 }
 
 QString Statistics::LoadStats() { return readStatsFile(folder_, StatsRecord); }

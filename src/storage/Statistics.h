@@ -27,7 +27,8 @@ public:
     // The statistics file's path; empty when the folder's own path is not known.
     QByteArray filePath() const { return statsFilePath(folder_.path()); }
 
-    // Counts every game of `model` that is abandoned or won from now on.
+    // Counts every game of `model` that is abandoned or won from now on, unless the model
+    // says its game counts nothing.
     void listenTo(const GameModel& model);
 
     // Loads the record from the file; a file that cannot be opened gives zeros.

@@ -22,19 +22,9 @@ int gridIndexOf(Place place) {
     return place.index / PileColumns * GridColumns + place.index % PileColumns + 1;
 }
 
-Point spotOf(Place place) {
-    if (place.kind == Place::Kind::Foundation) return AceSlots[size_t(place.index)];
-    return PileSlots[size_t(place.index / PileColumns)][size_t(place.index % PileColumns)];
-}
-
-Point cardSpotOf(const GameModel& model, Place place) {
-    const std::vector<TableCard> resting = model.cardsOn(place);
-    return resting.empty() ? spotOf(place) : resting.back().home;
-}
-
 QString cardName(int cardId) {
-    static const char* const Ranks[RanksPerSuit] = {"ace",   "two",  "three", "four",   "five",
-                                                    "six",   "seven", "jack", "knight", "king"};
+    static const char* const Ranks[RanksPerSuit] = {"ace", "two",   "three", "four",   "five",
+                                                    "six", "seven", "jack",  "knight", "king"};
     static const char* const Suits[SlotCount] = {"coins", "swords", "cups", "batons"};
     return QStringLiteral("%1 of %2")
         .arg(QLatin1String(Ranks[rankOf(cardId)]), QLatin1String(Suits[suitOf(cardId)]));

@@ -20,12 +20,6 @@ Place placeInGrid(int row, int column);
 // The grid index (row * GridColumns + column) of a foundation slot or a pile.
 int gridIndexOf(Place place);
 
-// The position of the empty place: its foundation slot or its pile.
-Point spotOf(Place place);
-
-// Where a card put on `place` lies: on its top card, or on the empty place's own position.
-Point cardSpotOf(const GameModel& model, Place place);
-
 // The card's name as a player says it: "ace of coins", "four of swords", "king of batons".
 QString cardName(int cardId);
 
