@@ -2,8 +2,8 @@
 // file is taken at start-up, whatever lies in its place, and set aside when it cannot be laid
 // out again.
 
-#include "storage/KeptGameFormat.h"
 #include "storage/KeptGameFile.h"
+#include "storage/KeptGameFormat.h"
 #include "support/FileFixtures.h"
 
 #include <QTemporaryDir>
@@ -25,10 +25,8 @@ constexpr uid_t Nobody = 65534;
 KeptGame aKeptGame() {
     KeptGame game;
     game.deal = 4294967295u;
-    game.steps = {{Step::Kind::Turn, 13, {}},
-                  {Step::Kind::Move, 0, {Place::Kind::Foundation, 2}},
-                  {Step::Kind::Move, 27, {Place::Kind::Pile, 15}},
-                  {Step::Kind::Turn, 39, {}}};
+    game.steps = {turnStep(13), moveStep(0, {Place::Kind::Foundation, 2}),
+                  moveStep(27, {Place::Kind::Pile, 15}), turnStep(39)};
     game.stepsDone = 3;
     game.elapsedMs = 3723004;
     game.heldCard = 8;
@@ -71,13 +69,13 @@ private slots:
     void aGameComesBackAsItWasKept() {
         KeptGame read;
         QCOMPARE(decodeKeptGame(encodeKeptGame(aKeptGame()), read), KeptGameFault::None);
-        QVERIFY(read == aKeptGame());
+        QVERIFY(sameKeptGame(read, aKeptGame()));
 
         KeptGame bare;
         bare.deal = 0;
         KeptGame readBare = aKeptGame();
         QCOMPARE(decodeKeptGame(encodeKeptGame(bare), readBare), KeptGameFault::None);
-        QVERIFY(readBare == bare);
+        QVERIFY(sameKeptGame(readBare, bare));
     }
 
     void theFileIsReadableJson() {
@@ -89,7 +87,7 @@ private slots:
         QVERIFY2(file.contains("\"foundation\": 2"), file.constData());
         KeptGame read;
         QCOMPARE(decodeKeptGame(keptWith({}, {}), read), KeptGameFault::None);
-        QVERIFY(read == aKeptGame());
+        QVERIFY(sameKeptGame(read, aKeptGame()));
     }
 
     void badBytesGiveNoGame_data() {
@@ -137,7 +135,7 @@ private slots:
         game.deal = 5;
         const KeptGame before = game;
         QCOMPARE(decodeKeptGame(bytes, game), fault);
-        QVERIFY(game == before);
+        QVERIFY(sameKeptGame(game, before));
     }
 
     void folderFollowsXdgStateHome_data() {

@@ -5,6 +5,7 @@
 #include "app/TForm1.h"
 #include "platform/AbruptExit.h"
 #include "platform/EndingSignals.h"
+#include "storage/KeptGameFile.h"
 #include "storage/StartDir.h"
 #include "storage/StatsFile.h"
 
@@ -23,10 +24,11 @@ void print(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
-// What a close keeps when the window system is gone: the game in play, counted as abandoned,
-// and the saved statistics. No box can report a failed save any more.
+// What a close keeps when the window system is gone: the game in play, kept for the next
+// start or counted as abandoned, and the saved statistics. No box can report a failed save any
+// more.
 void saveWithoutWindow(TForm1& form) {
-    form.model().closeGame();
+    form.closeGameInPlay();
     form.statistics().SaveStats();
 }
 
@@ -65,7 +67,7 @@ int runGame(int argc, char** argv) {
     // A logout or `kill` closes the game from the first instant the window system is up,
     // also while a start-up message shows.
     EndingSignals endingSignals;
-    TForm1 form(startDir, commandLine.firstDeal);
+    TForm1 form(startDir, commandLine.firstDeal, keptGameFolder());
     endingSignals.attach(form);
     // Qt ends the program at once when the X server or the Wayland compositor goes away.
     const AbruptExit windowSystemGone([&form] { saveWithoutWindow(form); });

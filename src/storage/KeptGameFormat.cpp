@@ -62,30 +62,30 @@ std::optional<Place> decodePlace(const QJsonValue& value) {
     return Place{foundation ? Place::Kind::Foundation : Place::Kind::Pile, int(*index)};
 }
 
-QJsonObject encodeStep(const Step& step) {
-    if (step.kind == Step::Kind::Turn) return {{TurnKey, step.cardId}};
+QJsonObject encodeStep(const GameStep& step) {
+    if (step.kind == GameStep::Kind::Turn) return {{TurnKey, step.cardId}};
     return {{MoveKey, step.cardId}, {ToKey, encodePlace(step.to)}};
 }
 
-std::optional<Step> decodeStep(const QJsonValue& value) {
+std::optional<GameStep> decodeStep(const QJsonValue& value) {
     const QJsonObject object = value.toObject();
     if (object.size() == 1 && object.contains(TurnKey)) {
         const std::optional<int> card = cardIn(object.value(TurnKey));
         if (!card) return std::nullopt;
-        return Step{Step::Kind::Turn, *card, {}};
+        return turnStep(*card);
     }
     if (object.size() != 2) return std::nullopt;
     const std::optional<int> card = cardIn(object.value(MoveKey));
     const std::optional<Place> to = decodePlace(object.value(ToKey));
     if (!card || !to) return std::nullopt;
-    return Step{Step::Kind::Move, *card, *to};
+    return moveStep(*card, *to);
 }
 
 }  // namespace
 
 QByteArray encodeKeptGame(const KeptGame& game) {
     QJsonArray steps;
-    for (const Step& step : game.steps) steps.append(encodeStep(step));
+    for (const GameStep& step : game.steps) steps.append(encodeStep(step));
     const QJsonObject object{
         {VersionKey, KeptGameVersion},
         {DealKey, qint64(game.deal)},
@@ -117,7 +117,7 @@ KeptGameFault decodeKeptGame(const QByteArray& bytes, KeptGame& game) {
     const std::optional<int> heldCard = held.isNull() ? std::optional<int>(-1) : cardIn(held);
     if (!deal || !steps.isArray() || !elapsed || !heldCard) return KeptGameFault::Damaged;
     for (const QJsonValue& value : steps.toArray()) {
-        const std::optional<Step> step = decodeStep(value);
+        const std::optional<GameStep> step = decodeStep(value);
         if (!step) return KeptGameFault::Damaged;
         read.steps.push_back(*step);
     }

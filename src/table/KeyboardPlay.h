@@ -25,6 +25,9 @@ public:
     // A key pressed on the window; any but the arrows, Space, Enter and Backspace is left alone.
     void keyPressed(int key);
 
+    // Shows the focus on `place`, a foundation slot or a pile.
+    void focusOn(Place place);
+
     // The focused place; none while the focus is hidden.
     std::optional<Place> focusedPlace() const;
     // The card held with the keys, or -1.
