@@ -2,6 +2,7 @@
 // file is taken at start-up, whatever lies in its place, and set aside when it cannot be laid
 // out again.
 
+#include "core/Solver.h"
 #include "storage/KeptGameFile.h"
 #include "storage/KeptGameFormat.h"
 #include "support/FileFixtures.h"
@@ -53,6 +54,37 @@ QByteArray keptWith(const QByteArray& field, const QByteArray& value) {
     return json + "}\n";
 }
 
+// Deal 1 as the keys play it: the ace of coins onto the second foundation, then the card it
+// uncovered turned.
+KeptGame dealOnePlayed() {
+    KeptGame game;
+    game.deal = 1;
+    game.steps = {moveStep(0, {Place::Kind::Foundation, 1}), turnStep(21)};
+    game.stepsDone = 2;
+    game.elapsedMs = 90000;
+    return game;
+}
+
+// Deal `number` played to the win along the solver's line, each card it uncovers turned.
+KeptGame wonGame(std::uint32_t number) {
+    GameModel model;
+    KeptGame game;
+    game.deal = number;
+    layKeptGame(model, game, 0.0);
+    for (const Move& move : Solve(DealPosition(number)).moves) {
+        const Place from = model.placeOf(move.card);
+        game.steps.push_back(model.stepOf(move));
+        model.playStep(game.steps.back());
+        const std::vector<TableCard> left = model.cardsOn(from);
+        if (!left.empty() && left.back().faceDown) {
+            game.steps.push_back(turnStep(left.back().cardId));
+            model.playStep(game.steps.back());
+        }
+    }
+    game.stepsDone = int(game.steps.size());
+    return game;
+}
+
 // What lies in the kept file's place before the start-up takes it.
 enum class InPlace { Nothing, File, LinkToFile, Folder, Unreadable };
 
@@ -60,6 +92,7 @@ enum class InPlace { Nothing, File, LinkToFile, Folder, Unreadable };
 
 Q_DECLARE_METATYPE(InPlace)
 Q_DECLARE_METATYPE(KeptGameFault)
+Q_DECLARE_METATYPE(std::vector<GameStep>)
 Q_DECLARE_METATYPE(KeptGameFile::Taken::Found)
 
 class TestKeptGame : public QObject {
@@ -136,6 +169,50 @@ private slots:
         const KeptGame before = game;
         QCOMPARE(decodeKeptGame(bytes, game), fault);
         QVERIFY(sameKeptGame(game, before));
+    }
+
+    void aKeptGameIsLaidOutAsItWasLeft() {
+        KeptGame game = dealOnePlayed();
+        GameModel played;
+        QVERIFY(layKeptGame(played, game, 10.0));
+        QCOMPARE(played.PlacedCount(), 1);
+        QCOMPARE(played.stepsDone(), std::size_t(2));
+        QVERIFY(!played.card(21).faceDown);
+        QVERIFY(sameKeptGame(keptGameOf(played, 1, 10.0, -1), game));
+
+        // The turn undone: the card lies face down again, the step there to redo.
+        game.stepsDone = 1;
+        GameModel undone;
+        QVERIFY(layKeptGame(undone, game, 10.0));
+        QVERIFY(undone.card(21).faceDown);
+        QCOMPARE(undone.PlacedCount(), 1);
+        QVERIFY(undone.canRedo());
+        QVERIFY(undone.gameInPlay());
+        QCOMPARE(undone.GameStartTime(), 10.0 - 90.0 / 86400.0);
+        QVERIFY(sameKeptGame(keptGameOf(undone, 1, 10.0, -1), game));
+        // A clock set back since the deal keeps no negative time.
+        QCOMPARE(keptGameOf(undone, 1, 9.0, -1).elapsedMs, std::int64_t(0));
+    }
+
+    void stepsThatCannotBePlayedAreRefused_data() {
+        QTest::addColumn<std::vector<GameStep>>("steps");
+        QTest::newRow("a six onto an empty foundation")
+            << std::vector<GameStep>{moveStep(5, {Place::Kind::Foundation, 0})};
+        QTest::newRow("a face-down card turned while covered")
+            << std::vector<GameStep>{turnStep(21)};
+        QTest::newRow("the same ace twice") << std::vector<GameStep>{
+            moveStep(0, {Place::Kind::Foundation, 1}), moveStep(0, {Place::Kind::Foundation, 1})};
+        QTest::newRow("the line to the win") << wonGame(1).steps;
+    }
+    void stepsThatCannotBePlayedAreRefused() {
+        QFETCH(std::vector<GameStep>, steps);
+        QVERIFY(!steps.empty());
+        KeptGame game;
+        game.deal = 1;
+        game.steps = steps;
+        game.stepsDone = 0;
+        QVERIFY(!isPlayable(game));
+        QVERIFY(isPlayable(dealOnePlayed()));
     }
 
     void folderFollowsXdgStateHome_data() {

@@ -97,9 +97,15 @@ private slots:
     void menu_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("File") << "File" << QStringList{"New game\tF2", "Replay deal\tF6",
-                                                      "Deal number...\tF7", "Hint\tF5",
-                                                      "Winnable deals only\t", "-", "Close\tEsc"};
+        QTest::newRow("File") << "File"
+                              << QStringList{"New game\tF2",
+                                             "Replay deal\tF6",
+                                             "Deal number...\tF7",
+                                             "Hint\tF5",
+                                             "Winnable deals only\t",
+                                             "Keep the game when closing\t",
+                                             "-",
+                                             "Close\tEsc"};
         QTest::newRow("Statistics")
             << "Statistics" << QStringList{"Show statistics\tF3", "Reset statistics\tF4"};
         QTest::newRow("?") << "?" << QStringList{"Help\tF1", "-", "About\t"};

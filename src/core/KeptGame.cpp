@@ -33,8 +33,9 @@ bool layKeptGame(GameModel& model, const KeptGame& game, double now) {
     while (model.dealNextCard(random) >= 0) {
     }
     model.finishDeal(now - double(game.elapsedMs) / Clock::MillisecondsPerDay);
+    // A won game is never kept: steps that win are not a game in play.
     for (const GameStep& step : game.steps) {
-        if (!model.playStep(step)) return false;
+        if (!model.playStep(step) || model.GameWon()) return false;
     }
     for (int undone = game.stepsDone; undone < int(game.steps.size()); ++undone) {
         // Taken back, the card rests at once where it was.

@@ -26,7 +26,7 @@ KeptGame keptGameOf(const GameModel& model, std::uint32_t deal, double now, int 
 
 // Lays `game` on `model` at once: its deal dealt without pauses, its steps played and those
 // undone taken back, the game begun the kept time before `now`. False at the first step that
-// is not legal on the deal, the table left as far as it got.
+// is not legal on the deal or wins the game, the table left as far as it got.
 bool layKeptGame(GameModel& model, const KeptGame& game, double now);
 
 // The steps of `game` are legal on its deal: laid on a model of its own.
