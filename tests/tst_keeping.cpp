@@ -98,7 +98,17 @@ QList<QByteArray> setAside(const QString& folder) {
 }
 
 // What lies where the kept file goes, before the start.
-enum class KeptFile { Empty, CutShort, Garbage, LaterVersion, IllegalStep, Link, Folder, NoAccess };
+enum class KeptFile {
+    Empty,
+    CutShort,
+    Garbage,
+    LaterVersion,
+    IllegalStep,
+    Link,
+    Folder,
+    NoAccess,
+    LockedFolder  // a whole game in a folder that takes no change: it cannot be taken
+};
 
 }  // namespace
 
@@ -295,6 +305,8 @@ private slots:
                                   << "a link or a folder lies where its file should be.";
         QTest::newRow("no permission")
             << KeptFile::NoAccess << "its file could not be read (File access denied).";
+        QTest::newRow("a folder that takes no change")
+            << KeptFile::LockedFolder << "its file could not be read (File access denied).";
     }
     void aKeptFileThatCannotComeBack() {
         QFETCH(KeptFile, kept);
@@ -337,22 +349,29 @@ private slots:
                 QVERIFY(::chmod(path.constData(), 0) == 0);
                 QVERIFY(::chmod(folder.constData(), 0777) == 0);
                 break;
+            case KeptFile::LockedFolder:
+                QVERIFY(writeFile(path, encodeKeptGame(KeptGame{})));
+                QVERIFY(::chmod(folder.constData(), 0555) == 0);
+                break;
         }
+        const bool locked = kept == KeptFile::LockedFolder;
 
         MessageBoxAnswerer answerer;
         {
             // Root reads any file: the start meets it as its owner would.
             std::optional<EffectiveUser> asNobody;
-            if (kept == KeptFile::NoAccess && runningAsRoot()) asNobody.emplace(Nobody);
+            if ((kept == KeptFile::NoAccess || locked) && runningAsRoot()) asNobody.emplace(Nobody);
             GameFixture back(startDir.path(), std::nullopt, stateDir.path());
             asNobody.reset();
             QCOMPARE(answerer.boxes.size(), 1);
             const SeenBox& box = answerer.boxes.at(0);
             QCOMPARE(box.caption, QStringLiteral("Veltano Ombrizo"));
+            const QString where =
+                locked ? "\nIt stays in " + stateDir.path() + '.'
+                       : "\nIt was moved to " + stateDir.path() + "/kept-game.not-restored-";
             QVERIFY2(box.text.startsWith("The game kept at the last close cannot be laid out "
                                          "again: " +
-                                         reason + "\nIt was moved to " + stateDir.path() +
-                                         "/kept-game.not-restored-"),
+                                         reason + where),
                      qPrintable(box.text));
             QVERIFY(back.cards().empty());
             QVERIFY(back.model().NoGameYet());
@@ -361,10 +380,16 @@ private slots:
             QVERIFY(back.form().close());
         }
         QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(savedIn(startDir), StatsCounters());
+        if (locked) {
+            // Left where it was, as it was, for the player to see to.
+            QCOMPARE(readFile(path), encodeKeptGame(KeptGame{}));
+            QVERIFY(::chmod(folder.constData(), 0700) == 0);
+            return;
+        }
         QCOMPARE(setAside(stateDir.path()).size(), 1);
         QVERIFY(!QFile::exists(QFile::decodeName(path)) &&
                 !QFileInfo(QFile::decodeName(path)).isSymLink());
-        QCOMPARE(savedIn(startDir), StatsCounters());
     }
 
     void twoCopiesClosingWithGamesInPlay() {

@@ -54,7 +54,7 @@ KeptGameAtStart takeKeptGame(KeptGameFile& file) {
     }
     const QByteArray aside = file.setTakenAside();
     const QString where = aside.isEmpty()
-                              ? Words::tr("It stays at %1.").arg(QFile::decodeName(file.path()))
+                              ? Words::tr("It stays in %1.").arg(QFile::decodeName(file.folder()))
                               : Words::tr("It was moved to %1.").arg(QFile::decodeName(aside));
     return {std::nullopt,
             Words::tr("The game kept at the last close cannot be laid out again: %1\n%2")

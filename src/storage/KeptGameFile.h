@@ -35,7 +35,8 @@ public:
     KeptGameFile(const KeptGameFile&) = delete;
     KeptGameFile& operator=(const KeptGameFile&) = delete;
 
-    // The kept file's path.
+    // The kept game's folder, and the kept file's path.
+    const QByteArray& folder() const { return folder_; }
     QByteArray path() const { return folder_ + '/' + FileName; }
 
     // What became of a game given to keep.
