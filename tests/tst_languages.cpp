@@ -91,7 +91,7 @@ private slots:
         QTest::newRow("Italian")
             << Italian
             << QStringList{"File: Nuova partita F2, Rigioca partita F6, Numero partita... F7, "
-                           "Solo partite vincibili, Esci Esc",
+                           "Solo partite vincibili, Conserva la partita alla chiusura, Esci Esc",
                            "Mossa: Annulla Ctrl+Z, Ripeti Ctrl+Shift+Z, Suggerimento F5, "
                            "Mostra una via vincente F8, Doppio clic verso la base",
                            "Statistiche: Visualizza statistiche F3, Azzera statistiche F4",
@@ -99,7 +99,8 @@ private slots:
             << QStringList{" Posate: 0", " Coperte: 24", " Ore: 0.00.00"}
             << QStringList{"Carte sulle basi", "Carte ancora coperte", "Tempo di gioco"};
         const QStringList englishMenus{
-            "File: New game F2, Replay deal F6, Deal number... F7, Winnable deals only, Close Esc",
+            "File: New game F2, Replay deal F6, Deal number... F7, Winnable deals only, "
+            "Keep the game when closing, Close Esc",
             "Move: Undo Ctrl+Z, Redo Ctrl+Shift+Z, Hint F5, Show a winning line F8, "
             "Double-click to foundation",
             "Statistics: Show statistics F3, Reset statistics F4", "?: Help F1, About"};

@@ -101,6 +101,7 @@ private slots:
                                                        "Replay deal\tF6",
                                                        "Deal number...\tF7",
                                                        "Winnable deals only\t",
+                                                       "Keep the game when closing\t",
                                                        "-",
                                                        "Close\tEsc"};
         QTest::newRow("Move") << "Move"

@@ -98,20 +98,6 @@ StartFolder folderOf(const QByteArray& path) {
     return StartFolder(path.left(path.lastIndexOf('/')));
 }
 
-// The folder's entries, hidden ones included, sorted: a save must leave no temporary file.
-QList<QByteArray> entriesOf(const QByteArray& folder) {
-    QList<QByteArray> names;
-    if (DIR* dir = ::opendir(folder.constData())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            const QByteArray name = entry->d_name;
-            if (name != "." && name != "..") names << name;
-        }
-        ::closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // What lies at `path` itself: its type, and where it leads if it is a link.
 QByteArray whatLiesAt(const QByteArray& path) {
     struct stat info {};

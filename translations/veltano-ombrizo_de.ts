@@ -191,6 +191,43 @@ Die Optionen von Qt, etwa -style oder -platform, werden angenommen und
     </message>
 </context>
 <context>
+    <name>KeptGame</name>
+    <message>
+        <source>a link or a folder lies where its file should be.</source>
+        <translation>wo seine Datei liegen sollte, liegt ein Link oder ein Ordner.</translation>
+    </message>
+    <message>
+        <source>its file could not be read (%1).</source>
+        <translation>seine Datei konnte nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>its file is damaged.</source>
+        <translation>seine Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>it was kept by a later version of the game.</source>
+        <translation>es wurde von einer neueren Version des Spiels aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>its moves cannot be played on its deal.</source>
+        <translation>seine Züge lassen sich auf seinem Spiel nicht spielen.</translation>
+    </message>
+    <message>
+        <source>It stays in %1.</source>
+        <translation>Sie bleibt in %1.</translation>
+    </message>
+    <message>
+        <source>It was moved to %1.</source>
+        <translation>Sie wurde nach %1 verschoben.</translation>
+    </message>
+    <message>
+        <source>The game kept at the last close cannot be laid out again: %1
+%2</source>
+        <translation>Das beim letzten Schließen aufbewahrte Spiel lässt sich nicht wieder auslegen: %1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Confirm</source>
@@ -477,6 +514,10 @@ Gesucht in:
     <message>
         <source>&quot;%1&quot; could not be kept for the next start: %2</source>
         <translation>&quot;%1&quot; konnte nicht für den nächsten Start gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Keep the game when closing</source>
+        <translation>Spiel beim Schließen aufbewahren</translation>
     </message>
 </context>
 <context>

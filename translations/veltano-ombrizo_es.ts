@@ -191,6 +191,43 @@ los demás argumentos se señalan y se ignoran.
     </message>
 </context>
 <context>
+    <name>KeptGame</name>
+    <message>
+        <source>a link or a folder lies where its file should be.</source>
+        <translation>hay un enlace o una carpeta donde debería estar su archivo.</translation>
+    </message>
+    <message>
+        <source>its file could not be read (%1).</source>
+        <translation>no se pudo leer su archivo (%1).</translation>
+    </message>
+    <message>
+        <source>its file is damaged.</source>
+        <translation>su archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>it was kept by a later version of the game.</source>
+        <translation>la guardó una versión más reciente del juego.</translation>
+    </message>
+    <message>
+        <source>its moves cannot be played on its deal.</source>
+        <translation>sus jugadas no se pueden jugar en su partida.</translation>
+    </message>
+    <message>
+        <source>It stays in %1.</source>
+        <translation>Se queda en %1.</translation>
+    </message>
+    <message>
+        <source>It was moved to %1.</source>
+        <translation>Se movió a %1.</translation>
+    </message>
+    <message>
+        <source>The game kept at the last close cannot be laid out again: %1
+%2</source>
+        <translation>La partida guardada al último cierre no se puede volver a colocar: %1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Confirm</source>
@@ -477,6 +514,10 @@ Buscado en:
     <message>
         <source>&quot;%1&quot; could not be kept for the next start: %2</source>
         <translation>&quot;%1&quot; no se pudo guardar para el próximo inicio: %2</translation>
+    </message>
+    <message>
+        <source>Keep the game when closing</source>
+        <translation>Guardar la partida al cerrar</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,43 @@ rien ; les autres arguments sont signalés et ignorés.
     </message>
 </context>
 <context>
+    <name>KeptGame</name>
+    <message>
+        <source>a link or a folder lies where its file should be.</source>
+        <translation>un lien ou un dossier se trouve à la place de son fichier.</translation>
+    </message>
+    <message>
+        <source>its file could not be read (%1).</source>
+        <translation>son fichier n&apos;a pas pu être lu (%1).</translation>
+    </message>
+    <message>
+        <source>its file is damaged.</source>
+        <translation>son fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>it was kept by a later version of the game.</source>
+        <translation>elle a été gardée par une version plus récente du jeu.</translation>
+    </message>
+    <message>
+        <source>its moves cannot be played on its deal.</source>
+        <translation>ses coups ne peuvent pas être joués sur sa donne.</translation>
+    </message>
+    <message>
+        <source>It stays in %1.</source>
+        <translation>Il reste dans %1.</translation>
+    </message>
+    <message>
+        <source>It was moved to %1.</source>
+        <translation>Il a été déplacé dans %1.</translation>
+    </message>
+    <message>
+        <source>The game kept at the last close cannot be laid out again: %1
+%2</source>
+        <translation>La partie gardée à la dernière fermeture ne peut pas être reprise : %1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Confirm</source>
@@ -477,6 +514,10 @@ Cherché dans :
     <message>
         <source>&quot;%1&quot; could not be kept for the next start: %2</source>
         <translation>« %1 » n&apos;a pas pu être gardé pour le prochain démarrage : %2</translation>
+    </message>
+    <message>
+        <source>Keep the game when closing</source>
+        <translation>Garder la partie à la fermeture</translation>
     </message>
 </context>
 <context>

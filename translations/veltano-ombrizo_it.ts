@@ -191,6 +191,43 @@ gli altri argomenti vengono segnalati e ignorati.
     </message>
 </context>
 <context>
+    <name>KeptGame</name>
+    <message>
+        <source>a link or a folder lies where its file should be.</source>
+        <translation>al posto del suo file c&apos;è un collegamento o una cartella.</translation>
+    </message>
+    <message>
+        <source>its file could not be read (%1).</source>
+        <translation>non è stato possibile leggere il suo file (%1).</translation>
+    </message>
+    <message>
+        <source>its file is damaged.</source>
+        <translation>il suo file è danneggiato.</translation>
+    </message>
+    <message>
+        <source>it was kept by a later version of the game.</source>
+        <translation>è stata conservata da una versione più recente del gioco.</translation>
+    </message>
+    <message>
+        <source>its moves cannot be played on its deal.</source>
+        <translation>le sue mosse non si possono giocare sulla sua partita.</translation>
+    </message>
+    <message>
+        <source>It stays in %1.</source>
+        <translation>Resta in %1.</translation>
+    </message>
+    <message>
+        <source>It was moved to %1.</source>
+        <translation>È stato spostato in %1.</translation>
+    </message>
+    <message>
+        <source>The game kept at the last close cannot be laid out again: %1
+%2</source>
+        <translation>La partita conservata all&apos;ultima chiusura non si può ridisporre: %1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Confirm</source>
@@ -477,6 +514,10 @@ Cercato in:
     <message>
         <source>&quot;%1&quot; could not be kept for the next start: %2</source>
         <translation>&quot;%1&quot; non si è potuto conservare per il prossimo avvio: %2</translation>
+    </message>
+    <message>
+        <source>Keep the game when closing</source>
+        <translation>Conserva la partita alla chiusura</translation>
     </message>
 </context>
 <context>

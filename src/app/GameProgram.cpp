@@ -6,6 +6,7 @@
 #include "app/Translations.h"
 #include "platform/AbruptExit.h"
 #include "platform/EndingSignals.h"
+#include "storage/KeptGameFile.h"
 #include "storage/StartDir.h"
 #include "storage/StatsFile.h"
 
@@ -56,10 +57,11 @@ int printAndExit(const CommandLine& commandLine) {
     return 0;
 }
 
-// What a close keeps when the window system is gone: the game in play, counted as abandoned,
-// and the saved statistics. No box can report a failed save any more.
+// What a close keeps when the window system is gone: the game in play, kept for the next
+// start or counted as abandoned, and the saved statistics. No box can report a failed save any
+// more.
 void saveWithoutWindow(TForm1& form) {
-    form.model().closeGame();
+    form.closeGameInPlay();
     form.statistics().SaveStats();
 }
 
@@ -94,7 +96,7 @@ int runGame(int argc, char** argv) {
     // A logout or `kill` closes the game from the first instant the window system is up,
     // also while a start-up message shows.
     EndingSignals endingSignals;
-    TForm1 form(startDir, commandLine.firstDeal);
+    TForm1 form(startDir, commandLine.firstDeal, keptGameFolder());
     endingSignals.attach(form);
     // Qt ends the program at once when the X server or the Wayland compositor goes away.
     const AbruptExit windowSystemGone([&form] { saveWithoutWindow(form); });

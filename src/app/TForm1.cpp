@@ -3,6 +3,7 @@
 #include "about/TFormAbout.h"
 #include "app/DealNumberDialog.h"
 #include "app/HelpFile.h"
+#include "app/KeptGameAtStart.h"
 #include "core/Clock.h"
 #include "core/Hint.h"
 #include "core/Progress.h"
@@ -19,6 +20,8 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Shapes.h"
 #include "storage/GameSettings.h"
+#include "storage/KeptGameFile.h"
+#include "storage/KeptGameFormat.h"
 #include "table/CardTable.h"
 #include "table/HintDisplay.h"
 #include "table/KeyboardPlay.h"
@@ -55,14 +58,16 @@ const char* const StatusPanelMeanings[] = {
 
 }  // namespace
 
-TForm1::TForm1(const StartFolder& startDir, std::optional<std::uint32_t> firstDeal, QWidget* parent)
+TForm1::TForm1(const StartFolder& startDir, std::optional<std::uint32_t> firstDeal,
+               QByteArray keptGameFolder, QWidget* parent)
     : QMainWindow(parent),
       ImageList(CardSize, cardPicturePaths()),
       BannerList(BannerSize, bannerPicturePaths()),
       statistics_(startDir),
       statsMenu_(statistics_, *this),
       currentDeal_(firstDeal),
-      pendingDeal_(firstDeal) {
+      pendingDeal_(firstDeal),
+      keptGameFolder_(std::move(keptGameFolder)) {
     setWindowTitle(QStringLiteral("Veltano Ombrizo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -124,6 +129,7 @@ void TForm1::buildTable() {
     connect(victory_, &VictoryRun::finishStarted, announcer_, [this] {
         announcer_->announce(tr("The aces are laid on the foundations; the game ends"));
     });
+    connect(victory_, &VictoryRun::finishStarted, this, [this] { finishedByHiddenWord_ = true; });
     keyboard_ = new KeyboardPlay(*PanelGioco, *table_, model_, *ImgView, *announcer_);
     accessibility_ = new TableAccessibility(*PanelGioco, model_, *keyboard_);
     hint_ = new HintDisplay(*PanelGioco, model_, *announcer_);
@@ -148,6 +154,13 @@ void TForm1::buildMenu() {
     WinnableOnly->setCheckable(true);
     WinnableOnly->setChecked(GameSettings::winnableDealsOnly());
     connect(WinnableOnly, &QAction::toggled, this, &TForm1::WinnableOnlyClick);
+    keepGameItem_ = FileMenu->addAction(tr("Keep the game when closing"));
+    keepGameItem_->setObjectName(QStringLiteral("KeepGameWhenClosing"));
+    keepGameItem_->setCheckable(true);
+    keepGameItem_->setChecked(GameSettings::keepGameWhenClosing());
+    connect(keepGameItem_, &QAction::toggled, this, [this](bool on) {
+        tellChoiceNotKept(*keepGameItem_, GameSettings::setKeepGameWhenClosing(on));
+    });
     FileMenu->addSeparator();
     Esci1 = FileMenu->addAction(tr("Close", "ends the game and closes its window"));
     Esci1->setShortcut(Qt::Key_Escape);
@@ -254,6 +267,7 @@ void TForm1::showProgress(int placed, int faceDown) {
 }
 
 void TForm1::startClock() {
+    finishedByHiddenWord_ = false;
     const ProgressCount dealt = model_.progress();
     showProgress(dealt.placed, dealt.faceDown);
     setStatusText(TimePanel, clockText(0.0));
@@ -271,19 +285,53 @@ void TForm1::FormCreate() {
     victory_->KeyBuffer.clear();
     const QString message = statistics_.LoadStats();
     if (!message.isEmpty()) showErrorBox(ApplicationTitle, message);
+    restoreKeptGame();
 }
 
 void TForm1::FormCloseQuery(bool& canClose) {
     pacing_.closeBegun();
     Pacing::dispatch();
-    // The cards go, and the game in play is counted once: a close refused below and asked
-    // again counts nothing more.
-    model_.closeGame();
+    // The cards go, and the game in play is kept or counted once: a close refused below and
+    // asked again keeps or counts nothing more.
+    closeGameInPlay();
     // Only a save that failed after the file was opened keeps the window open.
     const QString message = statistics_.SaveStats();
     if (!message.isEmpty()) showErrorBox(ApplicationTitle, message);
     canClose = message.isEmpty();
     if (!canClose) pacing_.closeWithdrawn();
+}
+
+void TForm1::closeGameInPlay() {
+    if (keepGameInPlay()) {
+        model_.closeKeptGame();
+    } else {
+        model_.closeGame();
+    }
+}
+
+bool TForm1::keepGameInPlay() {
+    // A table the game played itself ("Show a winning line") is not the player's to keep.
+    const bool overOrUnfinished = !model_.gameInPlay() || model_.DealRunning() ||
+                                  finishedByHiddenWord_ || !model_.countsInStatistics();
+    if (keptGameFolder_.isEmpty() || !keepGameItem_->isChecked() || overOrUnfinished) return false;
+    const KeptGame game =
+        keptGameOf(model_, currentDeal_.value_or(0), Clock::now(), keyboard_->heldCard());
+    return KeptGameFile(keptGameFolder_).keep(encodeKeptGame(game)) == KeptGameFile::Kept::Written;
+}
+
+void TForm1::restoreKeptGame() {
+    if (keptGameFolder_.isEmpty()) return;
+    KeptGameFile file(keptGameFolder_);
+    const KeptGameAtStart kept = takeKeptGame(file);
+    if (!kept.problem.isEmpty()) showErrorBox(ApplicationTitle, kept.problem);
+    if (!kept.game) return;
+    currentDeal_ = kept.game->deal;
+    ReplayDeal->setEnabled(true);
+    layKeptGame(model_, *kept.game, Clock::now());
+    // The clock goes on from the time kept.
+    TimerTempoTimer();
+    // A card the keys held lies at its place again, the focus on it to pick it up anew.
+    if (kept.game->heldCard >= 0) keyboard_->focusOn(model_.placeOf(kept.game->heldCard));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -45,10 +45,12 @@ class TForm1 : public QMainWindow {
 
 public:
     // Keeps the statistics file in `startDir`, the folder the program was started in; the
-    // first deal is number `firstDeal` when one is given.
+    // first deal is number `firstDeal` when one is given. A game kept for the next start lies
+    // in `keptGameFolder`: laid out at once when there is one, kept there at a close when the
+    // player chose so; with no folder no game is kept.
     explicit TForm1(const StartFolder& startDir,
                     std::optional<std::uint32_t> firstDeal = std::nullopt,
-                    QWidget* parent = nullptr);
+                    QByteArray keptGameFolder = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The components.
@@ -110,6 +112,9 @@ public:
     // The window's handlers and the menu commands.
     void FormCreate();
     void FormCloseQuery(bool& canClose);
+    // Takes the game in play off the table for good: kept for the next start when the player
+    // chose so and it can be kept, counted as abandoned otherwise.
+    void closeGameInPlay();
     void Nuovapartita1Click();
     // Deals the current deal again; nothing before there is one.
     void ReplayDealClick();
@@ -168,6 +173,11 @@ private:
     // Waits, the window live, for the first winnable deal from the clock's reading; false when
     // the close or another deal took the table meanwhile.
     bool seedWithWinnableDeal();
+    // Keeps the game in play for the next start when the player chose so; false when there is
+    // none to keep (not dealt whole, won or finished) or it could not be kept.
+    bool keepGameInPlay();
+    // Lays out the game kept at the last close, or tells the player why it cannot come back.
+    void restoreKeptGame();
 
     ApplicationIconLoad iconLoad_;  // decoded while the rest of the window is built
     GameModel model_;
@@ -184,9 +194,13 @@ private:
     WinningLine* winningLine_ = nullptr;
     StatsMenu statsMenu_;
     std::array<QLabel*, 3> statusPanels_{};
+    QAction* keepGameItem_ = nullptr;  // "Keep the game when closing"
+    // The hidden word ended the game in play: it is over, although not won.
+    bool finishedByHiddenWord_ = false;
     std::optional<std::uint32_t> currentDeal_;
     // The deal the next command deals by itself: the number given at start, until used.
     std::optional<std::uint32_t> pendingDeal_;
+    QByteArray keptGameFolder_;  // where a game is kept for the next start; none when empty
 };
 
 }  // namespace vo

@@ -9,8 +9,6 @@ namespace vo {
 namespace Clock {
 namespace {
 
-constexpr double MillisecondsPerDay = 86400000.0;
-
 double dayCount(const QDate& date, const QTime& time) {
     static const QDate epoch(1899, 12, 30);
     return static_cast<double>(epoch.daysTo(date)) +

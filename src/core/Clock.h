@@ -10,6 +10,9 @@ namespace Clock {
 
 using Source = std::function<double()>;
 
+// The milliseconds of one day of the readings.
+constexpr double MillisecondsPerDay = 86400000.0;
+
 double now();
 
 // The milliseconds since local midnight of now(), the seed of every deal.

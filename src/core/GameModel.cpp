@@ -120,6 +120,12 @@ void GameModel::closeGame() {
     NoGameYet_ = true;
 }
 
+void GameModel::closeKeptGame() {
+    // No game is in play for the close to count.
+    NoGameYet_ = true;
+    closeGame();
+}
+
 void GameModel::moveCard(int cardId, Point position) {
     if (!isOnTable(cardId)) return;
     cards_[size_t(cardId)].position = position;

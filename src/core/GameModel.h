@@ -91,6 +91,9 @@ public:
     // Takes the cards off the table for good (the close): a game in play is abandoned, after
     // the table is cleared, and is not counted again.
     void closeGame();
+    // Takes the cards off the table for good without counting the game in play: it was kept
+    // for the next start.
+    void closeKeptGame();
 
     // Lays card `cardId` somewhere (a drag, a step of its slide); its home stays (cardMoved).
     void moveCard(int cardId, Point position);

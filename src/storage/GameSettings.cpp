@@ -21,6 +21,7 @@ namespace {
 const QString WinnableDealsOnlyKey = QStringLiteral("game/winnableDealsOnly");
 constexpr char FileName[] = "veltano-ombrizo.conf";
 const QString DoubleClickToFoundationKey = QStringLiteral("game/doubleClickToFoundation");
+const QString KeepGameWhenClosingKey = QStringLiteral("game/keepGameWhenClosing");
 
 // Enough for every setting many times over; a larger file is read no further.
 constexpr qsizetype MostBytesRead = 64 * 1024;
@@ -89,21 +90,12 @@ QByteArray format(const Values& values) {
     return text;
 }
 
-// Makes the folder and any missing parent, each 0700 as the base-directory rules ask.
-bool makeFolder(const QByteArray& path) {
-    if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST) return true;
-    const qsizetype slash = path.lastIndexOf('/');
-    if (errno != ENOENT || slash <= 0) return false;
-    return makeFolder(path.left(slash)) &&
-           (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST);
-}
-
 // Keeps `value` under `key` beside the settings already in the file.
 QString keep(const QString& key, const QString& value) {
     Values values = parse(readHead());
     values.insert(key, value);
     const QByteArray folder = QFile::encodeName(folderPath());
-    if (!makeFolder(folder)) return ioErrorText(errno);
+    if (!makePrivateFolder(folder)) return ioErrorText(errno);
     const int fd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return ioErrorText(errno);
     const FileWriteResult result = writeFileSafely(fd, FileName, format(values));
@@ -136,6 +128,10 @@ QString setWinnableDealsOnly(bool on) { return keepFlag(WinnableDealsOnlyKey, on
 bool doubleClickToFoundation() { return flag(DoubleClickToFoundationKey, true); }
 
 QString setDoubleClickToFoundation(bool on) { return keepFlag(DoubleClickToFoundationKey, on); }
+
+bool keepGameWhenClosing() { return flag(KeepGameWhenClosingKey, false); }
+
+QString setKeepGameWhenClosing(bool on) { return keepFlag(KeepGameWhenClosingKey, on); }
 
 }  // namespace GameSettings
 

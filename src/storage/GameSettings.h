@@ -23,6 +23,11 @@ QString setWinnableDealsOnly(bool on);
 bool doubleClickToFoundation();
 QString setDoubleClickToFoundation(bool on);
 
+// A close keeps the game in play for the next start instead of counting it as abandoned; off
+// until the player turns it on.
+bool keepGameWhenClosing();
+QString setKeepGameWhenClosing(bool on);
+
 }  // namespace GameSettings
 
 }  // namespace vo

@@ -191,6 +191,14 @@ FileWriteResult writeOverFile(int folder, const QByteArray& name, const QByteArr
 
 }  // namespace
 
+bool makePrivateFolder(const QByteArray& path) {
+    if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST) return true;
+    const qsizetype slash = path.lastIndexOf('/');
+    if (errno != ENOENT || slash <= 0) return false;
+    return makePrivateFolder(path.left(slash)) &&
+           (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST);
+}
+
 bool writeBitsAllow(mode_t mode) { return ::geteuid() != 0 || (mode & 0222) != 0; }
 
 FileWriteResult writeFileSafely(int folder, const QByteArray& name, const QByteArray& bytes,

@@ -46,6 +46,10 @@ enum class InPlace {
 FileWriteResult writeFileSafely(int folder, const QByteArray& name, const QByteArray& bytes,
                                 InPlace inPlace = InPlace::Never);
 
+// Makes the folder at `path` and any missing folder above it, each for the user alone (0700,
+// as the base-directory rules ask); true when it exists afterwards, errno set otherwise.
+bool makePrivateFolder(const QByteArray& path);
+
 // False for root and a file with no write bit: root, whom the system lets open any file for
 // writing, takes a read-only file as read-only too. Other users are judged by the system.
 bool writeBitsAllow(mode_t mode);

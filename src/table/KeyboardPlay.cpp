@@ -40,6 +40,13 @@ std::optional<Place> KeyboardPlay::focusedPlace() const {
     return placeInGrid(row_, column_);
 }
 
+void KeyboardPlay::focusOn(Place place) {
+    const int index = gridIndexOf(place);
+    row_ = index / GridColumns;
+    column_ = index % GridColumns;
+    showFocus();
+}
+
 bool KeyboardPlay::takesKeys() const {
     return !model_.NoGameYet() && !model_.DealRunning() && !table_.isSliding() &&
            !table_.isDragging() && !cover_.isVisible();

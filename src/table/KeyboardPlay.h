@@ -29,6 +29,9 @@ public:
     // alone, and Esc too unless a card is held.
     void keyPressed(int key);
 
+    // Shows the focus on `place`, a foundation slot or a pile.
+    void focusOn(Place place);
+
     // The focused place; none while the focus is hidden.
     std::optional<Place> focusedPlace() const;
     // The card held with the keys, or -1.

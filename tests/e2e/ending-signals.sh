@@ -34,18 +34,6 @@ deal() {
     sleep 5
 }
 
-# Waits up to 10 s for the game to end and leaves its exit status in `status`.
-wait_for_end() {
-    for _ in $(seq 100); do
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$game_pid" 2>/dev/null && fail "$1: the game did not end within 10 s"
-    status=0
-    wait "$game_pid" || status=$?
-    game_pid=''
-}
-
 # The statistics file of folder DIR holds one game abandoned with 0 cards placed, nothing else.
 expect_one_abandoned() {
     local file=$1/statistiche.dat

@@ -36,7 +36,7 @@ start_private_x() {
     export DISPLAY=":$(head -n 1 "$number")"
     unset QT_QPA_PLATFORM
     export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
 
 # Waits up to 10 s for the game of process PID to show its window, leaves it in `window`
@@ -63,6 +63,19 @@ close_with_esc() {
         sleep 0.1
     done
     fail "Esc did not close the game"
+}
+
+# Waits up to 10 s for the game (`game_pid`) to end and leaves its exit status in `status`;
+# STEP names the step in the failure.
+wait_for_end() {
+    for _ in $(seq 100); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "$1: the game did not end within 10 s"
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=''
 }
 
 # Waits up to 10 s for the game to show a second window besides `window` (a dialog or a

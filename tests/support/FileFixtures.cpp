@@ -1,9 +1,12 @@
 #include "support/FileFixtures.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace vo {
 
@@ -25,7 +28,30 @@ QByteArray readFile(const QByteArray& path) {
     return content;
 }
 
+QList<QByteArray> entriesOf(const QByteArray& path) {
+    QList<QByteArray> names;
+    if (DIR* dir = ::opendir(path.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray name = entry->d_name;
+            if (name != "." && name != "..") names << name;
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool runningAsRoot() { return ::geteuid() == 0; }
+
+EffectiveUser::EffectiveUser(uid_t user)
+    : previousUser_(::geteuid()),
+      previousGroup_(::getegid()),
+      held_(::setegid(gid_t(user)) == 0 && ::seteuid(user) == 0) {}
+
+EffectiveUser::~EffectiveUser() {
+    ::seteuid(previousUser_);
+    ::setegid(previousGroup_);
+}
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
     ::getrlimit(RLIMIT_FSIZE, &previous_);

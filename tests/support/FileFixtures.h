@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 #include <csignal>
 #include <functional>
@@ -22,8 +23,27 @@ bool writeFile(const QByteArray& path, const QByteArray& content);
 // gives what it holds without waiting.
 QByteArray readFile(const QByteArray& path);
 
+// The entries of the folder at `path`, hidden ones included, sorted by name.
+QList<QByteArray> entriesOf(const QByteArray& path);
+
 // True when the tests run as root, whom file permissions do not stop.
 bool runningAsRoot();
+
+// While it lives, the process meets files as user `user` (and its group) does, not as root:
+// the permissions stop it. Only for a process running as root; `held()` tells it took.
+class EffectiveUser {
+public:
+    explicit EffectiveUser(uid_t user);
+    ~EffectiveUser();
+    EffectiveUser(const EffectiveUser&) = delete;
+    EffectiveUser& operator=(const EffectiveUser&) = delete;
+    bool held() const { return held_; }
+
+private:
+    uid_t previousUser_;
+    gid_t previousGroup_;
+    bool held_ = false;
+};
 
 // While it lives, no file of the process may grow beyond `bytes`: a write past the limit
 // falls short (or fails when nothing fits) instead of stopping the process with SIGXFSZ.

@@ -10,7 +10,8 @@
 
 namespace vo {
 
-GameFixture::GameFixture(const QString& startDir, std::optional<std::uint32_t> firstDeal) {
+GameFixture::GameFixture(const QString& startDir, std::optional<std::uint32_t> firstDeal,
+                         const QString& keptGameFolder) {
     // The game's settings are read and written in a folder of the tests, never the player's.
     QStandardPaths::setTestModeEnabled(true);
     previousSleeper_ = Pump::setSleeper([this](int ms) {
@@ -20,7 +21,7 @@ GameFixture::GameFixture(const QString& startDir, std::optional<std::uint32_t> f
     previousClock_ = Clock::setSource([] { return fixedNow(); });
     form_ = std::make_unique<TForm1>(
         StartFolder(QFile::encodeName(startDir.isEmpty() ? ownStartDir_.path() : startDir)),
-        firstDeal);
+        firstDeal, QFile::encodeName(keptGameFolder));
     QObject::connect(&form_->model(), &GameModel::tableCleared, [this] { ++tablesCleared; });
     form_->show();
     form_->activateWindow();

@@ -21,11 +21,13 @@ class TImageZund;
 // so that deals are quick and reproducible. `onPause` runs inside every pause of the game's
 // loops, before the events are dispatched: a test injects its events there.
 // The game keeps its statistics file in `startDir` (by default an empty folder of its own);
-// its first deal is number `firstDeal` when one is given.
+// its first deal is number `firstDeal` when one is given. It keeps a game for the next start
+// in `keptGameFolder` only when one is given.
 class GameFixture {
 public:
     explicit GameFixture(const QString& startDir = QString(),
-                         std::optional<std::uint32_t> firstDeal = std::nullopt);
+                         std::optional<std::uint32_t> firstDeal = std::nullopt,
+                         const QString& keptGameFolder = QString());
     ~GameFixture();
 
     TForm1& form() { return *form_; }
