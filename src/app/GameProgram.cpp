@@ -1,6 +1,7 @@
 #include "app/GameProgram.h"
 
 #include "app/CommandLine.h"
+#include "app/HintPlayReport.h"
 #include "app/SolveReport.h"
 #include "app/TForm1.h"
 #include "platform/AbruptExit.h"
@@ -48,6 +49,9 @@ int runGame(int argc, char** argv) {
             return 0;
         case CommandLine::Action::Solve:
             print(stdout, solveReport(commandLine.solveDeal, commandLine.json));
+            return 0;
+        case CommandLine::Action::HintPlay:
+            print(stdout, hintPlayReport(commandLine.hintPlayDeal, commandLine.json));
             return 0;
         case CommandLine::Action::Fail:
             print(stderr, commandLine.text);
