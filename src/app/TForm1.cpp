@@ -4,7 +4,6 @@
 #include "app/DealNumberDialog.h"
 #include "app/HelpFile.h"
 #include "core/Clock.h"
-#include "core/Hint.h"
 #include "core/Progress.h"
 #include "core/SeenTable.h"
 #include "core/Timings.h"
@@ -243,7 +242,7 @@ void TForm1::DealNumberClick() {
 
 void TForm1::HintClick() {
     if (!keyboard_->takesKeys()) return;
-    hint_->show(BestHint(seenTable(model_)));
+    hint_->ask(seenTable(model_));
 }
 
 void TForm1::WinnableOnlyClick(bool on) { GameSettings::setWinnableDealsOnly(on); }

@@ -4,13 +4,21 @@
 #include "table/FocusFrame.h"
 #include "table/TablePlaces.h"
 
+#include <QFutureWatcher>
 #include <QLabel>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace vo {
 
 namespace {
 
 const QString NoMovesText = QStringLiteral("No moves left");
+const QString LabelStyle = QStringLiteral(
+    "QLabel { background: black; color: yellow; border: 2px solid yellow; padding: 6px; }");
+// The gap between the outlined card and how sure the hint is.
+constexpr int CertaintyGap = 4;
 
 // The middle of the grid of piles, where the message shows.
 QPoint pilesCentre() {
@@ -41,6 +49,18 @@ HintDisplay::HintDisplay(QWidget& panel, const GameModel& model)
         connect(&model_, changed, this, &HintDisplay::clear);
 }
 
+void HintDisplay::ask(const SeenPosition& seen) {
+    clear();
+    const unsigned asked = asked_;
+    auto* answer = new QFutureWatcher<Hint>(this);
+    connect(answer, &QFutureWatcher<Hint>::finished, this, [this, answer, asked] {
+        answer->deleteLater();
+        if (asked == asked_) show(answer->result());
+    });
+    // The search works on its own copy of the table seen, and owes nothing to the window.
+    answer->setFuture(QtConcurrent::run(BestHint, seen));
+}
+
 void HintDisplay::show(const Hint& hint) {
     clear();
     switch (hint.kind) {
@@ -50,6 +70,7 @@ void HintDisplay::show(const Hint& hint) {
         case Hint::Kind::Turn:
             cardFrame_->surround(cardRectOn({Place::Kind::Pile, hint.pile}));
             cardFrame_->raise();
+            showCertainty(hint, cardFrame_->geometry());
             break;
         case Hint::Kind::Move: {
             const Point home = model_.card(hint.move.card).home;
@@ -60,6 +81,7 @@ void HintDisplay::show(const Hint& hint) {
             targetFrame_->surround(cardRectOn(target));
             cardFrame_->raise();
             targetFrame_->raise();
+            showCertainty(hint, cardFrame_->geometry());
             break;
         }
     }
@@ -67,10 +89,12 @@ void HintDisplay::show(const Hint& hint) {
 }
 
 void HintDisplay::clear() {
+    ++asked_;
     timer_.stop();
     cardFrame_->hide();
     targetFrame_->hide();
     if (message_) message_->hide();
+    if (certainty_) certainty_->hide();
 }
 
 std::optional<QRect> HintDisplay::cardOutline() const { return outlineOf(cardFrame_); }
@@ -81,14 +105,26 @@ QString HintDisplay::message() const {
     return message_ && !message_->isHidden() ? message_->text() : QString();
 }
 
+QString HintDisplay::certainty() const {
+    return certainty_ && !certainty_->isHidden() ? certainty_->text() : QString();
+}
+
+QString HintDisplay::certaintyText(const Hint& hint) {
+    if (hint.winning == 0) return tr("The deal looks lost");
+    // Rounded to tenths, yet never "10" while an arrangement loses, nor "0" while one wins.
+    const int tenths =
+        hint.winning == hint.arrangements
+            ? 10
+            : std::clamp((20 * hint.winning + hint.arrangements) / (2 * hint.arrangements), 1, 9);
+    return tr("Wins in %1 of 10 ways the unseen cards may lie").arg(tenths);
+}
+
 void HintDisplay::showMessage() {
     // Made when first needed: laying out its text at start-up would delay the window.
     if (!message_) {
         message_ = new QLabel(NoMovesText, &panel_);
         message_->setObjectName(QStringLiteral("HintMessage"));
-        message_->setStyleSheet(
-            QStringLiteral("QLabel { background: black; color: yellow; border: 2px solid yellow; "
-                           "padding: 6px; }"));
+        message_->setStyleSheet(LabelStyle);
         message_->adjustSize();
         QRect box = message_->rect();
         box.moveCenter(pilesCentre());
@@ -96,6 +132,27 @@ void HintDisplay::showMessage() {
     }
     message_->show();
     message_->raise();
+}
+
+void HintDisplay::showCertainty(const Hint& hint, const QRect& besideCard) {
+    if (!certainty_) {
+        certainty_ = new QLabel(&panel_);
+        certainty_->setObjectName(QStringLiteral("HintCertainty"));
+        certainty_->setStyleSheet(LabelStyle);
+        // It lies over the cards for a moment, and must not catch a click meant for them.
+        certainty_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    certainty_->setText(certaintyText(hint));
+    certainty_->adjustSize();
+    // Below the outlined card, or above it at the foot of the table, always inside the table.
+    QRect box = certainty_->rect();
+    box.moveCenter(besideCard.center());
+    box.moveTop(besideCard.bottom() + CertaintyGap);
+    if (box.bottom() > panel_.height()) box.moveBottom(besideCard.top() - CertaintyGap);
+    box.moveLeft(std::clamp(box.left(), 0, std::max(0, panel_.width() - box.width())));
+    certainty_->move(box.topLeft());
+    certainty_->show();
+    certainty_->raise();
 }
 
 QRect HintDisplay::cardRectOn(Place place) const {
