@@ -28,11 +28,7 @@ SeenPosition seenOf(const std::vector<SeenPile>& piles, Foundations foundations 
 Position followedFor(std::uint32_t number, size_t count) {
     Position position = DealPosition(number);
     const FollowedGame game = FollowHint(number);
-    for (size_t s = 0; s < count; ++s) {
-        const PlayStep& step = game.steps[s];
-        PlayHint(position, step.turn ? Hint{Hint::Kind::Turn, {}, step.pile}
-                                     : Hint{Hint::Kind::Move, step.move});
-    }
+    for (size_t s = 0; s < count; ++s) PlayHint(position, game.steps[s]);
     return position;
 }
 

@@ -12,8 +12,8 @@ namespace {
 QString words(std::uint32_t number, const FollowedGame& game) {
     QString text = QStringLiteral("Deal %1 played by the hint:\n").arg(number);
     for (size_t s = 0; s < game.steps.size(); ++s) {
-        const PlayStep& step = game.steps[s];
-        const QString what = step.turn
+        const Hint& step = game.steps[s];
+        const QString what = step.kind == Hint::Kind::Turn
                                  ? QStringLiteral("turn the card of pile %1").arg(step.pile + 1)
                                  : moveWords(step.move);
         text += QStringLiteral("%1. %2\n").arg(s + 1, 3).arg(what);
@@ -26,9 +26,9 @@ QString words(std::uint32_t number, const FollowedGame& game) {
 
 QString json(std::uint32_t number, const FollowedGame& game) {
     QStringList steps;
-    for (const PlayStep& step : game.steps) {
-        steps.append(step.turn ? QStringLiteral("{\"turn\": %1}").arg(step.pile)
-                               : moveJson(step.move));
+    for (const Hint& step : game.steps) {
+        steps.append(step.kind == Hint::Kind::Turn ? QStringLiteral("{\"turn\": %1}").arg(step.pile)
+                                                   : moveJson(step.move));
     }
     return QStringLiteral("{\"deal\": %1, \"won\": %2, \"steps\": [%3]}\n")
         .arg(number)

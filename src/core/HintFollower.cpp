@@ -9,7 +9,7 @@ FollowedGame FollowHint(std::uint32_t number, const HintSource& hint) {
         const Hint next = hint(Seen(position));
         if (next.kind == Hint::Kind::NoMoves) break;
         PlayHint(position, next);
-        game.steps.push_back({next.kind == Hint::Kind::Turn, next.move, next.pile});
+        game.steps.push_back(next);
     }
     game.won = IsWon(position);
     return game;

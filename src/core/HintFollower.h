@@ -9,17 +9,10 @@
 
 namespace vo {
 
-// One step of play: a move, or the turn of pile `pile`'s uncovered face-down card.
-struct PlayStep {
-    bool turn = false;
-    Move move;
-    int pile = -1;
-};
-
 // A game played by following a hint from the dealt table to its end.
 struct FollowedGame {
     bool won = false;
-    std::vector<PlayStep> steps;
+    std::vector<Hint> steps;  // each a move or a turn, as the hint gave it
 };
 
 // What gives the next step for a position seen; BestHint unless a caller wraps it.
