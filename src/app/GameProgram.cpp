@@ -1,6 +1,7 @@
 #include "app/GameProgram.h"
 
 #include "app/CommandLine.h"
+#include "app/HintPlayReport.h"
 #include "app/SolveReport.h"
 #include "app/TForm1.h"
 #include "platform/AbruptExit.h"
@@ -61,6 +62,8 @@ int runGame(int argc, char** argv) {
             return printOutput(commandLine.text);
         case CommandLine::Action::Solve:
             return printOutput(solveReport(commandLine.solveDeal, commandLine.json));
+        case CommandLine::Action::HintPlay:
+            return printOutput(hintPlayReport(commandLine.hintPlayDeal, commandLine.json));
         case CommandLine::Action::Fail:
             print(stderr, commandLine.text);
             return 2;

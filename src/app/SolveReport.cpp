@@ -1,42 +1,25 @@
 #include "app/SolveReport.h"
 
+#include "app/MoveWords.h"
 #include "core/Position.h"
 #include "core/Solver.h"
 
 #include <QStringList>
 
-#include <array>
-
 namespace vo {
 
 namespace {
-
-QString cardName(int card) {
-    static const std::array<const char*, RanksPerSuit> ranks{"ace", "2", "3",    "4",      "5",
-                                                             "6",   "7", "jack", "knight", "king"};
-    static const std::array<const char*, SlotCount> suits{"coins", "swords", "cups", "batons"};
-    return QStringLiteral("%1 of %2")
-        .arg(QLatin1StringView(ranks[static_cast<size_t>(rankOf(card))]),
-             QLatin1StringView(suits[static_cast<size_t>(suitOf(card))]));
-}
 
 // Piles are counted from 1 in words, from 0 in JSON.
 QString pileWords(const Pile& pile) {
     QStringList cards;
     for (size_t i = 0; i < pile.cards.size(); ++i) {
-        const QString name = cardName(pile.cards[i]);
+        const QString name = cardWords(pile.cards[i]);
         cards.append(static_cast<int>(i) < pile.faceDown
                          ? QLatin1Char('[') + name + QLatin1Char(']')
                          : name);
     }
     return cards.join(QStringLiteral(", "));
-}
-
-QString moveWords(const Move& move) {
-    if (move.to == ToFoundation) return cardName(move.card) + QStringLiteral(" to its foundation");
-    return QStringLiteral("%1 onto the %2 (pile %3)")
-        .arg(cardName(move.card), cardName(move.card + 1))
-        .arg(move.to + 1);
 }
 
 QString words(std::uint32_t number, const Position& deal, const Solution& solution) {
@@ -75,11 +58,7 @@ QString json(std::uint32_t number, const Position& deal, const Solution& solutio
         piles.append(QLatin1Char('[') + cards.join(QStringLiteral(", ")) + QLatin1Char(']'));
     }
     QStringList moves;
-    for (const Move& move : solution.moves) {
-        const QString to =
-            move.to == ToFoundation ? QStringLiteral("\"foundation\"") : QString::number(move.to);
-        moves.append(QStringLiteral("{\"card\": %1, \"to\": %2}").arg(move.card).arg(to));
-    }
+    for (const Move& move : solution.moves) moves.append(moveJson(move));
     // An undecided deal, which the cap makes possible, is neither true nor false.
     const QString winnable = solution.verdict == Verdict::Winnable      ? QStringLiteral("true")
                              : solution.verdict == Verdict::NotWinnable ? QStringLiteral("false")
