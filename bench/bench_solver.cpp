@@ -1,8 +1,10 @@
 // The solver over consecutive deal numbers (time per deal: median, 99th percentile, worst;
 // the share of winnable deals; the largest search), and the hint's time on dealt tables and
-// on tables 10, 20, 30 and 40 moves into a won game. Each time is taken twice: on the wall
-// clock and as the thread's CPU time, which the aims hold against, since the wall time also
-// reads the machine's load. Needs no display.
+// on tables 10, 20, 30 and 40 moves into a won game; then the hint followed from the dealt
+// table to the end on the first 2,000 of those deals: the share won of those the solver
+// proves winnable and of all, and the CPU time of each hint over those games. Each time is
+// taken on the wall clock and as the thread's CPU time, which the aims hold against, since
+// the wall time also reads the machine's load. Needs no display.
 //
 //   bench_solver [deals, default 10000] [first deal number, default 1]
 
@@ -10,6 +12,7 @@
 #include "ReportRow.h"
 
 #include "core/Hint.h"
+#include "core/HintFollower.h"
 #include "core/Position.h"
 #include "core/Solver.h"
 #include "core/WinnableDeals.h"
@@ -23,6 +26,9 @@
 using namespace vo;
 
 namespace {
+
+// Games played by following the hint, of the first deals solved.
+constexpr int FollowedDeals = 2000;
 
 double threadCpuMs() {
     timespec now{};
@@ -75,6 +81,7 @@ int main(int argc, char** argv) {
 
     Timings solveMs;
     std::vector<Position> inPlay;
+    std::vector<bool> winnableDeal;
     int winnable = 0;
     int unknown = 0;
     std::size_t mostPositions = 0;
@@ -83,6 +90,7 @@ int main(int argc, char** argv) {
         Solution solution;
         solveMs.time([&] { solution = Solve(deal); });
         mostPositions = std::max(mostPositions, solution.positions);
+        winnableDeal.push_back(solution.verdict == Verdict::Winnable);
         if (solution.verdict == Verdict::Winnable) {
             ++winnable;
             for (size_t moves = 10; moves <= 40 && inPlay.size() < 800; moves += 10) {
@@ -160,5 +168,47 @@ int main(int argc, char** argv) {
                    formatted("median %.1f ms; wall worst %.0f ms; a deal's pause is 75 ms",
                              median(searchMs.cpu), percentile(searchMs.wall, 1.0)),
                    "< 75 ms", yesNo(searchWorst < 75));
+
+    // The hint followed from the dealt table to the end, as a player who trusts it would play.
+    const int followed = std::min(count, FollowedDeals);
+    Timings followedHintMs;
+    const std::vector<double>& hintCpuMs = followedHintMs.cpu;
+    const HintSource timedHint = [&followedHintMs](const SeenPosition& seen) {
+        Hint hint;
+        followedHintMs.time([&] { hint = BestHint(seen); });
+        return hint;
+    };
+    int won = 0;
+    int wonOfWinnable = 0;
+    int winnableFollowed = 0;
+    for (int i = 0; i < followed; ++i) {
+        const bool solverWins = winnableDeal[size_t(i)];
+        winnableFollowed += solverWins;
+        if (FollowHint(first + static_cast<std::uint32_t>(i), timedHint).won) {
+            ++won;
+            wonOfWinnable += solverWins;
+        }
+    }
+    std::printf(
+        "hint followed on deals %u to %u: won %d of the %d winnable, %d of all; "
+        "hint CPU time over %zu calls: median %.2f ms, p99 %.2f ms, worst %.2f ms\n",
+        first, first + static_cast<std::uint32_t>(followed - 1), wonOfWinnable, winnableFollowed,
+        won, hintCpuMs.size(), median(hintCpuMs), percentile(hintCpuMs, 0.99),
+        percentile(hintCpuMs, 1.0));
+    const double share = 100.0 * wonOfWinnable / std::max(winnableFollowed, 1);
+    printReportRow(formatted("Hint followed to the end, of the %d winnable deals of %d",
+                             winnableFollowed, followed),
+                   formatted("%.1f%% won", share),
+                   formatted("%.1f%% of all %d deals", 100.0 * won / followed, followed), ">= 85%",
+                   yesNo(share >= 85));
+    const double hintP99 = percentile(hintCpuMs, 0.99);
+    const double hintCpuWorst = percentile(hintCpuMs, 1.0);
+    printReportRow(
+        formatted("Hint CPU time per call, p99 of %zu calls in those games", hintCpuMs.size()),
+        formatted("%.1f ms", hintP99), formatted("median %.2f ms", median(hintCpuMs)), "<= 50 ms",
+        yesNo(hintP99 <= 50));
+    printReportRow(formatted("Hint CPU time per call, worst of %zu calls", hintCpuMs.size()),
+                   formatted("%.0f ms", hintCpuWorst), "-", "<= 300 ms",
+                   yesNo(hintCpuWorst <= 300));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/GameProgram.h"
 #include "app/TForm1.h"
+#include "core/Position.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -135,6 +137,8 @@ private slots:
     void solvesAsJson_data();
     void solvesAsJson();
     void solveLeavesTheStatisticsAlone();
+    void hintPlayPrintsTheStepsOfTheFollowedHint_data();
+    void hintPlayPrintsTheStepsOfTheFollowedHint();
 
     void qtOptionsChangeNothing_data();
     void qtOptionsChangeNothing();
@@ -253,6 +257,15 @@ void CommandLineTest::printsWithoutDisplay_data() {
     QTest::newRow("bad deal number to solve")
         << QStringList{"--solve", "12x"} << 2 << QString()
         << refusal(QStringLiteral("'12x' is not a deal number (0 to 4294967295)"));
+    QTest::newRow("bad deal number to play by the hint")
+        << QStringList{"--hint-play", "4294967296", "--json"} << 2 << QString()
+        << refusal(QStringLiteral("'4294967296' is not a deal number (0 to 4294967295)"));
+    QTest::newRow("hint play without its number")
+        << QStringList{"--hint-play"} << 2 << QString()
+        << refusal(QStringLiteral("option '--hint-play' needs a value"));
+    QTest::newRow("solve and hint play together")
+        << QStringList{"--solve", "1", "--hint-play", "1"} << 2 << QString()
+        << refusal(QStringLiteral("options '--solve' and '--hint-play' exclude each other"));
     QTest::newRow("bad deal number to deal")
         << QStringList{"--deal", "99999999999"} << 2 << QString()
         << refusal(QStringLiteral("'99999999999' is not a deal number (0 to 4294967295)"));
@@ -355,7 +368,7 @@ void CommandLineTest::dealOptions_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<CommandLine::Action>("action");
     QTest::addColumn<qint64>("firstDeal");  // -1 for none
-    QTest::addColumn<uint>("solveDeal");
+    QTest::addColumn<uint>("solveDeal");    // or the deal to play by the hint
     QTest::addColumn<bool>("json");
     QTest::addColumn<QString>("errors");
 
@@ -379,6 +392,12 @@ void CommandLineTest::dealOptions_data() {
     QTest::newRow("solve as JSON, either order")
         << QStringList{"--json", "--solve=4294967295"} << solve << qint64(-1) << 4294967295u << true
         << QString();
+    const auto hintPlay = CommandLine::Action::HintPlay;
+    QTest::newRow("hint play") << QStringList{"--hint-play", "8"} << hintPlay << qint64(-1) << 8u
+                               << false << QString();
+    QTest::newRow("hint play as JSON, keeping the deal")
+        << QStringList{"--hint-play=4294967295", "--deal", "3", "--json"} << hintPlay << qint64(3)
+        << 4294967295u << true << QString();
     QTest::newRow("solve keeps the deal") << QStringList{"--deal", "3", "--solve", "5"} << solve
                                           << qint64(3) << 5u << false << QString();
     QTest::newRow("help decides before solving")
@@ -401,7 +420,8 @@ void CommandLineTest::dealOptions_data() {
     QTest::newRow("value missing") << QStringList{"--solve"} << fail << qint64(-1) << 0u << false
                                    << refusal(QStringLiteral("option '--solve' needs a value"));
     QTest::newRow("JSON alone") << QStringList{"--json"} << fail << qint64(-1) << 0u << false
-                                << refusal(QStringLiteral("option '--json' needs --solve"));
+                                << refusal(QStringLiteral(
+                                       "option '--json' needs --solve or --hint-play"));
     // Passed over with a warning, as every argument that is not ours.
     QTest::newRow("one dash is not ours")
         << QStringList{"-solve", "5"} << start << qint64(-1) << 0u << false << QString();
@@ -422,9 +442,11 @@ void CommandLineTest::dealOptions() {
     }
     QCOMPARE(commandLine.firstDeal.has_value(), firstDeal >= 0);
     if (firstDeal >= 0) QCOMPARE(qint64(*commandLine.firstDeal), firstDeal);
-    if (action != CommandLine::Action::Solve) return;
+    if (action != CommandLine::Action::Solve && action != CommandLine::Action::HintPlay) return;
     QVERIFY(commandLine.text.isEmpty());
-    QCOMPARE(commandLine.solveDeal, solveDeal);
+    QCOMPARE(
+        action == CommandLine::Action::Solve ? commandLine.solveDeal : commandLine.hintPlayDeal,
+        solveDeal);
     QCOMPARE(commandLine.json, json);
 }
 
@@ -520,6 +542,70 @@ void CommandLineTest::solveLeavesTheStatisticsAlone() {
         file.close();
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"statistiche.dat"});
+}
+
+void CommandLineTest::hintPlayPrintsTheStepsOfTheFollowedHint_data() {
+    QTest::addColumn<uint>("deal");
+    QTest::addColumn<bool>("won");
+    // Deal 105 the hint wins; deal 2 no one can.
+    QTest::newRow("won") << 105u << true;
+    QTest::newRow("lost") << 2u << false;
+}
+
+void CommandLineTest::hintPlayPrintsTheStepsOfTheFollowedHint() {
+    QFETCH(uint, deal);
+    QFETCH(bool, won);
+    const QString number = QString::number(deal);
+    const Run run = runProgram({"--json", "--hint-play=" + number}, startFolder_.path());
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.errors.isEmpty());
+    QCOMPARE(run.output.count(QLatin1Char('\n')), 1);
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(run.output.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(object.keys(), (QStringList{"deal", "steps", "won"}));
+    QCOMPARE(object["deal"].toInteger(), qint64(deal));
+    QCOMPARE(object["won"].toBool(!won), won);
+
+    // Every step is legal from the dealt table on, turns only uncover, and the end is as told.
+    Position table = DealPosition(deal);
+    const QJsonArray steps = object["steps"].toArray();
+    for (const QJsonValue& value : steps) {
+        const QJsonObject step = value.toObject();
+        if (step.contains(QStringLiteral("turn"))) {
+            QCOMPARE(step.keys(), QStringList{"turn"});
+            Pile& pile = table.piles[size_t(step["turn"].toInt(-1))];
+            QVERIFY(pile.faceDown > 0 && pile.faceDown == int(pile.cards.size()));
+            --pile.faceDown;
+            continue;
+        }
+        QCOMPARE(step.keys(), (QStringList{"card", "to"}));
+        const Move move{step["card"].toInt(-1),
+                        step["to"] == QJsonValue(QStringLiteral("foundation"))
+                            ? ToFoundation
+                            : step["to"].toInt(-1)};
+        const auto from = std::find_if(table.piles.begin(), table.piles.end(), [&](const Pile& p) {
+            return int(p.cards.size()) > p.faceDown && p.cards.back() == move.card;
+        });
+        QVERIFY(from != table.piles.end());
+        if (move.to == ToFoundation) {
+            QCOMPARE(rankOf(move.card), table.foundations[size_t(suitOf(move.card))]);
+        } else {
+            const Pile& onto = table.piles[size_t(move.to)];
+            QVERIFY(int(onto.cards.size()) > onto.faceDown && onto.cards.back() == move.card + 1);
+        }
+        Play(table, move);
+    }
+    QCOMPARE(IsWon(table), won);
+
+    // The same in words, as many steps.
+    const Run words = runProgram({"--hint-play", number}, startFolder_.path());
+    QCOMPARE(words.status, 0);
+    QVERIFY(words.output.startsWith(QStringLiteral("Deal %1 played by the hint:\n").arg(number)));
+    QCOMPARE(words.output.count(QLatin1Char('\n')), steps.size() + 2);
+    QVERIFY(words.output.endsWith(
+        won ? QStringLiteral("\nWon in %1 steps.\n").arg(steps.size())
+            : QStringLiteral("\nLost after %1 steps: no moves left.\n").arg(steps.size())));
 }
 
 void CommandLineTest::qtOptionsChangeNothing_data() {

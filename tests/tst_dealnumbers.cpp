@@ -28,6 +28,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 using namespace vo;
@@ -98,6 +99,12 @@ std::vector<LaidCard> stuckTable() {
         }
     }
     return cards;
+}
+
+// Lets a hint still being worked out finish, and its answer arrive.
+void awaitHintAnswer() {
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
@@ -231,6 +238,8 @@ private slots:
 
         QTest::keyClick(&game.form(), Qt::Key_F5);
         const HintDisplay& shown = game.form().hintDisplay();
+        // Worked out beside the window, it shows when ready.
+        QTRY_VERIFY(shown.cardOutline());
         QCOMPARE(shown.cardOutline(),
                  std::optional<QRect>(outlineAround(game.model().card(hint.move.card).home)));
         const Point target = hint.move.to == ToFoundation
@@ -238,6 +247,15 @@ private slots:
                                  : DealPlacements()[size_t(24 + hint.move.to)].position;
         QCOMPARE(shown.targetOutline(), std::optional<QRect>(outlineAround(target)));
         QCOMPARE(shown.message(), QString());
+        // How sure it is shows just below the card, on the table, letting clicks through.
+        QCOMPARE(shown.certainty(), HintDisplay::certaintyText(hint));
+        const auto* certainty =
+            game.form().PanelGioco->findChild<QLabel*>(QStringLiteral("HintCertainty"));
+        QVERIFY(certainty && certainty->isVisible());
+        QVERIFY(game.form().PanelGioco->rect().contains(certainty->geometry()));
+        QVERIFY(certainty->y() > shown.cardOutline()->bottom());
+        QVERIFY(certainty->y() < shown.cardOutline()->bottom() + 10);
+        QVERIFY(certainty->testAttribute(Qt::WA_TransparentForMouseEvents));
 
         // A hint changes no card and counts nothing.
         const TableCards after = game.model().TableSnapshot();
@@ -256,6 +274,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!shown.cardOutline(), 4000);
         QVERIFY(clock.elapsed() >= 1900);
         QVERIFY(!shown.targetOutline());
+        QCOMPARE(shown.certainty(), QString());
     }
 
     void noMovesLeftShowsInThePlaceOfTheOutline() {
@@ -264,7 +283,8 @@ private slots:
         QCOMPARE(int(BestHint(seenTable(game.model())).kind), int(Hint::Kind::NoMoves));
         QTest::keyClick(&game.form(), Qt::Key_F5);
         const HintDisplay& shown = game.form().hintDisplay();
-        QCOMPARE(shown.message(), QStringLiteral("No moves left"));
+        QTRY_COMPARE(shown.message(), QStringLiteral("No moves left"));
+        QCOMPARE(shown.certainty(), QString());
         QVERIFY(!shown.cardOutline());
         QVERIFY(shown.timer().isActive());
         // Made at its first showing, it lies on the table over the cards.
@@ -272,7 +292,9 @@ private slots:
         const auto* label = table->findChild<QLabel*>(QStringLiteral("HintMessage"));
         QVERIFY(label && label->isVisible());
         QVERIFY(table->rect().contains(label->geometry()));
-        QCOMPARE(table->children().last(), label);
+        const QObjectList stacking = table->children();
+        for (TImageZund* card : game.cards())
+            QVERIFY(stacking.indexOf(card) < stacking.indexOf(label));
         // A press on a card beneath it starts a drag, as anywhere else.
         TImageZund* beneath = nullptr;
         for (TImageZund* card : game.cards()) {
@@ -306,6 +328,70 @@ private slots:
         game.deal();
         QVERIFY(!shown.cardOutline());
         QCOMPARE(shown.message(), QString());
+    }
+
+    // What happens between asking for the hint and its answer: nothing, or a change on the table
+    // that makes the answer stale.
+    void aStaleAnswerIsDropped_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("a card moved") << QStringLiteral("move");
+        QTest::newRow("taken off") << QStringLiteral("clear");
+        QTest::newRow("a new deal, pumping") << QStringLiteral("deal");
+    }
+    void aStaleAnswerIsDropped() {
+        QFETCH(QString, meanwhile);
+        GameFixture game(QString(), 5u);
+        game.deal();
+        HintDisplay& shown = game.form().hintDisplay();
+        game.form().HintClick();
+        if (meanwhile == QLatin1String("move")) {
+            const TableCard card = game.model().card(0);
+            game.model().moveCard(card.cardId, card.position);
+        } else if (meanwhile == QLatin1String("clear")) {
+            shown.clear();
+        } else if (meanwhile == QLatin1String("deal")) {
+            // The deal pumps events after every card: the answer arrives in the middle of it.
+            game.onPause = [](int) { QThreadPool::globalInstance()->waitForDone(); };
+            game.deal();
+        }
+        awaitHintAnswer();
+        QCOMPARE(bool(shown.cardOutline()), meanwhile.isEmpty());
+        QCOMPARE(shown.certainty().isEmpty(), !meanwhile.isEmpty());
+    }
+
+    void aHintOnItsWayOutlivesTheWindow() {
+        {
+            GameFixture game(QString(), 5u);
+            game.deal();
+            game.form().HintClick();
+        }
+        awaitHintAnswer();
+    }
+
+    void certaintyInWords_data() {
+        QTest::addColumn<int>("winning");
+        QTest::addColumn<int>("arrangements");
+        QTest::addColumn<QString>("text");
+        const QString ways = QStringLiteral("Wins in %1 of 10 ways the unseen cards may lie");
+        QTest::newRow("none wins") << 0 << 128 << QStringLiteral("The deal looks lost");
+        QTest::newRow("lost, nothing unseen") << 0 << 1 << QStringLiteral("The deal looks lost");
+        QTest::newRow("every one") << 128 << 128 << ways.arg(10);
+        QTest::newRow("won, nothing unseen") << 1 << 1 << ways.arg(10);
+        QTest::newRow("all but one") << 127 << 128 << ways.arg(9);
+        QTest::newRow("one") << 1 << 128 << ways.arg(1);
+        QTest::newRow("half") << 64 << 128 << ways.arg(5);
+        QTest::newRow("rounded up") << 90 << 128 << ways.arg(7);
+        QTest::newRow("rounded down") << 83 << 128 << ways.arg(6);
+    }
+    void certaintyInWords() {
+        QFETCH(int, winning);
+        QFETCH(int, arrangements);
+        QFETCH(QString, text);
+        Hint hint{Hint::Kind::Move, {0, ToFoundation}};
+        hint.winning = winning;
+        hint.arrangements = arrangements;
+        QCOMPARE(HintDisplay::certaintyText(hint), text);
     }
 
     void winnableDealsOnlyIsOffAndKeptInTheUsersSettings() {

@@ -25,8 +25,10 @@ bool operator==(const SeenPosition& a, const SeenPosition& b) {
     return a.foundations == b.foundations;
 }
 
+// The same step, and as sure of it.
 bool operator==(const Hint& a, const Hint& b) {
-    return a.kind == b.kind && a.move == b.move && a.pile == b.pile;
+    return a.kind == b.kind && a.move == b.move && a.pile == b.pile && a.winning == b.winning &&
+           a.arrangements == b.arrangements;
 }
 
 // Deal `number` as the model holds it once dealt, with the cards of places `swap` exchanged.

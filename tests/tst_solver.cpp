@@ -461,6 +461,8 @@ void SolverTest::hintSeesNoHiddenCard() {
             QCOMPARE(same.move.card, hint.move.card);
             QCOMPARE(same.move.to, hint.move.to);
             QCOMPARE(same.pile, hint.pile);
+            QCOMPARE(same.winning, hint.winning);
+            QCOMPARE(same.arrangements, hint.arrangements);
         }
         if (hint.kind == Hint::Kind::Move) replay(deal, {hint.move});
         if (hint.kind == Hint::Kind::Turn) {

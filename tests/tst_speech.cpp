@@ -11,6 +11,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace vo;
 
@@ -42,6 +43,10 @@ QStringList announcedFor(GameFixture& game, const QList<int>& keys) {
     for (int key : keys) {
         QTest::keyClick(&game.form(), Qt::Key(key & ~Qt::KeyboardModifierMask),
                         Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        // A hint is worked out beside the window: its answer comes back through the events,
+        // and is said at the end of that turn.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
     QStringList heard;
@@ -109,7 +114,8 @@ private slots:
         QTest::newRow("the hint in words")
             << QList<int>{F5}
             << QStringList{
-                   QStringLiteral("Hint: the ace of coins on Row 1, column 2 to Foundation 1.")};
+                   QStringLiteral("Hint: the ace of coins on Row 1, column 2 to Foundation 1. "
+                                  "The deal looks lost.")};
     }
     void keysAreAnnounced() {
         QFETCH(QList<int>, keys);

@@ -73,44 +73,6 @@
         <translation>&apos;%1&apos; ist keine Spielnummer (0 bis 4294967295)</translation>
     </message>
     <message>
-        <source>option &apos;--json&apos; needs --solve</source>
-        <translation>Option &apos;--json&apos; braucht --solve</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [OPTION]
-A patience card game with a 40-card Italian-suited deck.
-
-  --help       print this help and exit
-  --version    print the version and exit
-  --deal N     make the first &quot;New game&quot; deal number N
-  --solve N    print deal N&apos;s table and whether it can be won, with a winning
-               line of moves, and exit
-  --json       with --solve, print that as one JSON object
-
-A deal number is a whole number from 0 to 4294967295; the same number always
-deals the same table.
-
-The options of Qt, such as -style or -platform, are accepted and change nothing;
-other arguments are reported and ignored.
-</source>
-        <translation>Aufruf: %1 [OPTION]
-Eine Patience mit einem italienischen Blatt aus 40 Karten.
-
-  --help       diese Hilfe ausgeben und beenden
-  --version    die Version ausgeben und beenden
-  --deal N     das erste &quot;Neues Spiel&quot; teilt Spiel Nummer N aus
-  --solve N    die Karten von Spiel N ausgeben und ob es zu gewinnen ist, mit
-               einer gewinnenden Zugfolge, und beenden
-  --json       mit --solve: das als ein einziges JSON-Objekt ausgeben
-
-Eine Spielnummer ist eine ganze Zahl von 0 bis 4294967295; dieselbe Nummer
-teilt immer dieselben Karten aus.
-
-Die Optionen von Qt, etwa -style oder -platform, werden angenommen und
-ändern nichts; andere Argumente werden gemeldet und übergangen.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos;.
 </source>
         <translation>Siehe &apos;%1 --help&apos;.
@@ -127,6 +89,55 @@ Die Optionen von Qt, etwa -style oder -platform, werden angenommen und
     <message>
         <source>option &apos;%1&apos; needs a value; ignored</source>
         <translation>Option &apos;%1&apos; braucht einen Wert; übergangen</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]
+A patience card game with a 40-card Italian-suited deck.
+
+  --help       print this help and exit
+  --version    print the version and exit
+  --deal N     make the first &quot;New game&quot; deal number N
+  --solve N    print deal N&apos;s table and whether it can be won, with a winning
+               line of moves, and exit
+  --hint-play N
+               play deal N from its dealt table by the hint alone, print each
+               step and whether it won, and exit
+  --json       with --solve or --hint-play, print that as one JSON object
+
+A deal number is a whole number from 0 to 4294967295; the same number always
+deals the same table.
+
+The options of Qt, such as -style or -platform, are accepted and change nothing;
+other arguments are reported and ignored.
+</source>
+        <translation>Aufruf: %1 [OPTION]
+Eine Patience mit einem italienischen Blatt aus 40 Karten.
+
+  --help       diese Hilfe ausgeben und beenden
+  --version    die Version ausgeben und beenden
+  --deal N     das erste &quot;Neues Spiel&quot; teilt Spiel Nummer N aus
+  --solve N    die Karten von Spiel N ausgeben und ob es zu gewinnen ist, mit
+               einer gewinnenden Zugfolge, und beenden
+  --hint-play N
+               Spiel N von der ausgeteilten Auslage allein nach dem Tipp spielen,
+               jeden Schritt ausgeben und ob es gewonnen wurde, und beenden
+  --json       mit --solve oder --hint-play: das als ein einziges JSON-Objekt
+               ausgeben
+
+Eine Spielnummer ist eine ganze Zahl von 0 bis 4294967295; dieselbe Nummer
+teilt immer dieselben Karten aus.
+
+Die Optionen von Qt, etwa -style oder -platform, werden angenommen und
+ändern nichts; andere Argumente werden gemeldet und übergangen.
+</translation>
+    </message>
+    <message>
+        <source>options &apos;--solve&apos; and &apos;--hint-play&apos; exclude each other</source>
+        <translation>die Optionen &apos;--solve&apos; und &apos;--hint-play&apos; schließen einander aus</translation>
+    </message>
+    <message>
+        <source>option &apos;--json&apos; needs --solve or --hint-play</source>
+        <translation>Option &apos;--json&apos; braucht --solve oder --hint-play</translation>
     </message>
 </context>
 <context>
@@ -157,6 +168,31 @@ Die Optionen von Qt, etwa -style oder -platform, werden angenommen und
     <message>
         <source>Hint: %1 onto the %2 on %3</source>
         <translation>Tipp: %1 auf %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>HintPlayReport</name>
+    <message>
+        <source>Deal %1 played by the hint:
+</source>
+        <translation>Spiel %1, vom Tipp gespielt:
+</translation>
+    </message>
+    <message>
+        <source>turn the card of pile %1</source>
+        <translation>die Karte von Stapel %1 umdrehen</translation>
+    </message>
+    <message>
+        <source>Won in %1 steps.
+</source>
+        <translation>Gewonnen in %1 Schritten.
+</translation>
+    </message>
+    <message>
+        <source>Lost after %1 steps: no moves left.
+</source>
+        <translation>Verloren nach %1 Schritten: kein Zug mehr möglich.
+</translation>
     </message>
 </context>
 <context>
@@ -236,6 +272,17 @@ Die Optionen von Qt, etwa -style oder -platform, werden angenommen und
     </message>
 </context>
 <context>
+    <name>MoveWords</name>
+    <message>
+        <source>%1 to its foundation</source>
+        <translation>%1 auf seinen Ablagestapel</translation>
+    </message>
+    <message>
+        <source>%1 onto the %2 (pile %3)</source>
+        <translation>%1 auf %2 (Stapel %3)</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source> Placed: %1</source>
@@ -255,14 +302,6 @@ Die Optionen von Qt, etwa -style oder -platform, werden angenommen und
 </context>
 <context>
     <name>SolveReport</name>
-    <message>
-        <source>%1 to its foundation</source>
-        <translation>%1 auf seinen Ablagestapel</translation>
-    </message>
-    <message>
-        <source>%1 onto the %2 (pile %3)</source>
-        <translation>%1 auf %2 (Stapel %3)</translation>
-    </message>
     <message>
         <source>Deal %1
 Piles from bottom to top, row by row from the top, left to right; face-down cards in brackets:
@@ -342,6 +381,17 @@ Looked in:
 
 Gesucht in:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vo::HintDisplay</name>
+    <message>
+        <source>The deal looks lost</source>
+        <translation>Das Spiel scheint verloren</translation>
+    </message>
+    <message>
+        <source>Wins in %1 of 10 ways the unseen cards may lie</source>
+        <translation>Gewinnt in %1 von 10 Lagen der ungesehenen Karten</translation>
     </message>
 </context>
 <context>

@@ -73,44 +73,6 @@
         <translation>&apos;%1&apos; no es un número de partida (de 0 a 4294967295)</translation>
     </message>
     <message>
-        <source>option &apos;--json&apos; needs --solve</source>
-        <translation>la opción &apos;--json&apos; necesita --solve</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [OPTION]
-A patience card game with a 40-card Italian-suited deck.
-
-  --help       print this help and exit
-  --version    print the version and exit
-  --deal N     make the first &quot;New game&quot; deal number N
-  --solve N    print deal N&apos;s table and whether it can be won, with a winning
-               line of moves, and exit
-  --json       with --solve, print that as one JSON object
-
-A deal number is a whole number from 0 to 4294967295; the same number always
-deals the same table.
-
-The options of Qt, such as -style or -platform, are accepted and change nothing;
-other arguments are reported and ignored.
-</source>
-        <translation>Uso: %1 [OPCIÓN]
-Un solitario con una baraja italiana de 40 cartas.
-
-  --help       muestra esta ayuda y sale
-  --version    muestra la versión y sale
-  --deal N     hace que la primera &quot;Nueva partida&quot; reparta la partida número N
-  --solve N    muestra las cartas de la partida N y si se puede ganar, con una
-               serie de jugadas ganadora, y sale
-  --json       con --solve, lo muestra todo como un solo objeto JSON
-
-Un número de partida es un número entero de 0 a 4294967295; el mismo número
-reparte siempre las mismas cartas.
-
-Las opciones de Qt, como -style o -platform, se aceptan y no cambian nada;
-los demás argumentos se señalan y se ignoran.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos;.
 </source>
         <translation>Pruebe &apos;%1 --help&apos;.
@@ -127,6 +89,54 @@ los demás argumentos se señalan y se ignoran.
     <message>
         <source>option &apos;%1&apos; needs a value; ignored</source>
         <translation>la opción &apos;%1&apos; necesita un valor; ignorada</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]
+A patience card game with a 40-card Italian-suited deck.
+
+  --help       print this help and exit
+  --version    print the version and exit
+  --deal N     make the first &quot;New game&quot; deal number N
+  --solve N    print deal N&apos;s table and whether it can be won, with a winning
+               line of moves, and exit
+  --hint-play N
+               play deal N from its dealt table by the hint alone, print each
+               step and whether it won, and exit
+  --json       with --solve or --hint-play, print that as one JSON object
+
+A deal number is a whole number from 0 to 4294967295; the same number always
+deals the same table.
+
+The options of Qt, such as -style or -platform, are accepted and change nothing;
+other arguments are reported and ignored.
+</source>
+        <translation>Uso: %1 [OPCIÓN]
+Un solitario con una baraja italiana de 40 cartas.
+
+  --help       muestra esta ayuda y sale
+  --version    muestra la versión y sale
+  --deal N     hace que la primera &quot;Nueva partida&quot; reparta la partida número N
+  --solve N    muestra las cartas de la partida N y si se puede ganar, con una
+               serie de jugadas ganadora, y sale
+  --hint-play N
+               juega la partida N desde el reparto solo con la pista, muestra
+               cada paso y si ganó, y sale
+  --json       con --solve o --hint-play, lo muestra todo como un solo objeto JSON
+
+Un número de partida es un número entero de 0 a 4294967295; el mismo número
+reparte siempre las mismas cartas.
+
+Las opciones de Qt, como -style o -platform, se aceptan y no cambian nada;
+los demás argumentos se señalan y se ignoran.
+</translation>
+    </message>
+    <message>
+        <source>options &apos;--solve&apos; and &apos;--hint-play&apos; exclude each other</source>
+        <translation>las opciones &apos;--solve&apos; y &apos;--hint-play&apos; se excluyen entre sí</translation>
+    </message>
+    <message>
+        <source>option &apos;--json&apos; needs --solve or --hint-play</source>
+        <translation>la opción &apos;--json&apos; necesita --solve o --hint-play</translation>
     </message>
 </context>
 <context>
@@ -157,6 +167,31 @@ los demás argumentos se señalan y se ignoran.
     <message>
         <source>Hint: %1 onto the %2 on %3</source>
         <translation>Pista: %1 sobre %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>HintPlayReport</name>
+    <message>
+        <source>Deal %1 played by the hint:
+</source>
+        <translation>Partida %1 jugada por la pista:
+</translation>
+    </message>
+    <message>
+        <source>turn the card of pile %1</source>
+        <translation>voltear la carta de la pila %1</translation>
+    </message>
+    <message>
+        <source>Won in %1 steps.
+</source>
+        <translation>Ganada en %1 pasos.
+</translation>
+    </message>
+    <message>
+        <source>Lost after %1 steps: no moves left.
+</source>
+        <translation>Perdida tras %1 pasos: no quedan jugadas.
+</translation>
     </message>
 </context>
 <context>
@@ -236,6 +271,17 @@ los demás argumentos se señalan y se ignoran.
     </message>
 </context>
 <context>
+    <name>MoveWords</name>
+    <message>
+        <source>%1 to its foundation</source>
+        <translation>%1 a su base</translation>
+    </message>
+    <message>
+        <source>%1 onto the %2 (pile %3)</source>
+        <translation>%1 sobre %2 (pila %3)</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source> Placed: %1</source>
@@ -255,14 +301,6 @@ los demás argumentos se señalan y se ignoran.
 </context>
 <context>
     <name>SolveReport</name>
-    <message>
-        <source>%1 to its foundation</source>
-        <translation>%1 a su base</translation>
-    </message>
-    <message>
-        <source>%1 onto the %2 (pile %3)</source>
-        <translation>%1 sobre %2 (pila %3)</translation>
-    </message>
     <message>
         <source>Deal %1
 Piles from bottom to top, row by row from the top, left to right; face-down cards in brackets:
@@ -342,6 +380,17 @@ Looked in:
 
 Buscado en:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vo::HintDisplay</name>
+    <message>
+        <source>The deal looks lost</source>
+        <translation>La partida parece perdida</translation>
+    </message>
+    <message>
+        <source>Wins in %1 of 10 ways the unseen cards may lie</source>
+        <translation>Gana en %1 de 10 formas en que pueden estar las cartas ocultas</translation>
     </message>
 </context>
 <context>

@@ -73,44 +73,6 @@
         <translation>« %1 » n&apos;est pas un numéro de donne (de 0 à 4294967295)</translation>
     </message>
     <message>
-        <source>option &apos;--json&apos; needs --solve</source>
-        <translation>l&apos;option « --json » demande --solve</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [OPTION]
-A patience card game with a 40-card Italian-suited deck.
-
-  --help       print this help and exit
-  --version    print the version and exit
-  --deal N     make the first &quot;New game&quot; deal number N
-  --solve N    print deal N&apos;s table and whether it can be won, with a winning
-               line of moves, and exit
-  --json       with --solve, print that as one JSON object
-
-A deal number is a whole number from 0 to 4294967295; the same number always
-deals the same table.
-
-The options of Qt, such as -style or -platform, are accepted and change nothing;
-other arguments are reported and ignored.
-</source>
-        <translation>Usage : %1 [OPTION]
-Une réussite avec un jeu de 40 cartes italiennes.
-
-  --help       affiche cette aide et quitte
-  --version    affiche la version et quitte
-  --deal N     la première « Nouvelle partie » distribue la donne numéro N
-  --solve N    affiche la donne N et si elle peut être gagnée, avec une suite
-               de coups gagnante, et quitte
-  --json       avec --solve, affiche le tout comme un seul objet JSON
-
-Un numéro de donne est un nombre entier de 0 à 4294967295 ; le même numéro
-distribue toujours les mêmes cartes.
-
-Les options de Qt, comme -style ou -platform, sont acceptées et ne changent
-rien ; les autres arguments sont signalés et ignorés.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos;.
 </source>
         <translation>Essayez « %1 --help ».
@@ -127,6 +89,55 @@ rien ; les autres arguments sont signalés et ignorés.
     <message>
         <source>option &apos;%1&apos; needs a value; ignored</source>
         <translation>l&apos;option « %1 » demande une valeur ; ignorée</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]
+A patience card game with a 40-card Italian-suited deck.
+
+  --help       print this help and exit
+  --version    print the version and exit
+  --deal N     make the first &quot;New game&quot; deal number N
+  --solve N    print deal N&apos;s table and whether it can be won, with a winning
+               line of moves, and exit
+  --hint-play N
+               play deal N from its dealt table by the hint alone, print each
+               step and whether it won, and exit
+  --json       with --solve or --hint-play, print that as one JSON object
+
+A deal number is a whole number from 0 to 4294967295; the same number always
+deals the same table.
+
+The options of Qt, such as -style or -platform, are accepted and change nothing;
+other arguments are reported and ignored.
+</source>
+        <translation>Usage : %1 [OPTION]
+Une réussite avec un jeu de 40 cartes italiennes.
+
+  --help       affiche cette aide et quitte
+  --version    affiche la version et quitte
+  --deal N     la première « Nouvelle partie » distribue la donne numéro N
+  --solve N    affiche la donne N et si elle peut être gagnée, avec une suite
+               de coups gagnante, et quitte
+  --hint-play N
+               joue la donne N depuis la distribution avec l&apos;indice seul, affiche
+               chaque étape et si elle a gagné, et quitte
+  --json       avec --solve ou --hint-play, affiche le tout comme un seul objet
+               JSON
+
+Un numéro de donne est un nombre entier de 0 à 4294967295 ; le même numéro
+distribue toujours les mêmes cartes.
+
+Les options de Qt, comme -style ou -platform, sont acceptées et ne changent
+rien ; les autres arguments sont signalés et ignorés.
+</translation>
+    </message>
+    <message>
+        <source>options &apos;--solve&apos; and &apos;--hint-play&apos; exclude each other</source>
+        <translation>les options « --solve » et « --hint-play » s&apos;excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>option &apos;--json&apos; needs --solve or --hint-play</source>
+        <translation>l&apos;option « --json » demande --solve ou --hint-play</translation>
     </message>
 </context>
 <context>
@@ -157,6 +168,31 @@ rien ; les autres arguments sont signalés et ignorés.
     <message>
         <source>Hint: %1 onto the %2 on %3</source>
         <translation>Indice : %1 sur %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>HintPlayReport</name>
+    <message>
+        <source>Deal %1 played by the hint:
+</source>
+        <translation>Donne %1 jouée par l&apos;indice :
+</translation>
+    </message>
+    <message>
+        <source>turn the card of pile %1</source>
+        <translation>retourner la carte de la pile %1</translation>
+    </message>
+    <message>
+        <source>Won in %1 steps.
+</source>
+        <translation>Gagnée en %1 étapes.
+</translation>
+    </message>
+    <message>
+        <source>Lost after %1 steps: no moves left.
+</source>
+        <translation>Perdue après %1 étapes : plus aucun coup possible.
+</translation>
     </message>
 </context>
 <context>
@@ -236,6 +272,17 @@ rien ; les autres arguments sont signalés et ignorés.
     </message>
 </context>
 <context>
+    <name>MoveWords</name>
+    <message>
+        <source>%1 to its foundation</source>
+        <translation>%1 sur sa fondation</translation>
+    </message>
+    <message>
+        <source>%1 onto the %2 (pile %3)</source>
+        <translation>%1 sur le %2 (pile %3)</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source> Placed: %1</source>
@@ -255,14 +302,6 @@ rien ; les autres arguments sont signalés et ignorés.
 </context>
 <context>
     <name>SolveReport</name>
-    <message>
-        <source>%1 to its foundation</source>
-        <translation>%1 sur sa fondation</translation>
-    </message>
-    <message>
-        <source>%1 onto the %2 (pile %3)</source>
-        <translation>%1 sur le %2 (pile %3)</translation>
-    </message>
     <message>
         <source>Deal %1
 Piles from bottom to top, row by row from the top, left to right; face-down cards in brackets:
@@ -342,6 +381,17 @@ Looked in:
 
 Cherché dans :
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vo::HintDisplay</name>
+    <message>
+        <source>The deal looks lost</source>
+        <translation>La donne semble perdue</translation>
+    </message>
+    <message>
+        <source>Wins in %1 of 10 ways the unseen cards may lie</source>
+        <translation>Gagne dans %1 des 10 dispositions des cartes cachées</translation>
     </message>
 </context>
 <context>

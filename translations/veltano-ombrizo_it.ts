@@ -73,44 +73,6 @@
         <translation>&apos;%1&apos; non è un numero di partita (da 0 a 4294967295)</translation>
     </message>
     <message>
-        <source>option &apos;--json&apos; needs --solve</source>
-        <translation>l&apos;opzione &apos;--json&apos; richiede --solve</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [OPTION]
-A patience card game with a 40-card Italian-suited deck.
-
-  --help       print this help and exit
-  --version    print the version and exit
-  --deal N     make the first &quot;New game&quot; deal number N
-  --solve N    print deal N&apos;s table and whether it can be won, with a winning
-               line of moves, and exit
-  --json       with --solve, print that as one JSON object
-
-A deal number is a whole number from 0 to 4294967295; the same number always
-deals the same table.
-
-The options of Qt, such as -style or -platform, are accepted and change nothing;
-other arguments are reported and ignored.
-</source>
-        <translation>Uso: %1 [OPZIONE]
-Un solitario con il mazzo italiano da 40 carte.
-
-  --help       mostra questo aiuto ed esce
-  --version    mostra la versione ed esce
-  --deal N     fa distribuire alla prima &quot;Nuova partita&quot; la partita numero N
-  --solve N    mostra le carte della partita N e se si può vincere, con una
-               sequenza di mosse vincente, ed esce
-  --json       con --solve, mostra tutto come un unico oggetto JSON
-
-Il numero di una partita è un intero da 0 a 4294967295; lo stesso numero
-distribuisce sempre le stesse carte.
-
-Le opzioni di Qt, come -style o -platform, sono accettate e non cambiano nulla;
-gli altri argomenti vengono segnalati e ignorati.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos;.
 </source>
         <translation>Prova &apos;%1 --help&apos;.
@@ -127,6 +89,54 @@ gli altri argomenti vengono segnalati e ignorati.
     <message>
         <source>option &apos;%1&apos; needs a value; ignored</source>
         <translation>l&apos;opzione &apos;%1&apos; richiede un valore; ignorata</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]
+A patience card game with a 40-card Italian-suited deck.
+
+  --help       print this help and exit
+  --version    print the version and exit
+  --deal N     make the first &quot;New game&quot; deal number N
+  --solve N    print deal N&apos;s table and whether it can be won, with a winning
+               line of moves, and exit
+  --hint-play N
+               play deal N from its dealt table by the hint alone, print each
+               step and whether it won, and exit
+  --json       with --solve or --hint-play, print that as one JSON object
+
+A deal number is a whole number from 0 to 4294967295; the same number always
+deals the same table.
+
+The options of Qt, such as -style or -platform, are accepted and change nothing;
+other arguments are reported and ignored.
+</source>
+        <translation>Uso: %1 [OPZIONE]
+Un solitario con il mazzo italiano da 40 carte.
+
+  --help       mostra questo aiuto ed esce
+  --version    mostra la versione ed esce
+  --deal N     fa distribuire alla prima &quot;Nuova partita&quot; la partita numero N
+  --solve N    mostra le carte della partita N e se si può vincere, con una
+               sequenza di mosse vincente, ed esce
+  --hint-play N
+               gioca la partita N dalle carte distribuite seguendo solo il
+               suggerimento, mostra ogni passo e se ha vinto, ed esce
+  --json       con --solve o --hint-play, mostra tutto come un unico oggetto JSON
+
+Il numero di una partita è un intero da 0 a 4294967295; lo stesso numero
+distribuisce sempre le stesse carte.
+
+Le opzioni di Qt, come -style o -platform, sono accettate e non cambiano nulla;
+gli altri argomenti vengono segnalati e ignorati.
+</translation>
+    </message>
+    <message>
+        <source>options &apos;--solve&apos; and &apos;--hint-play&apos; exclude each other</source>
+        <translation>le opzioni &apos;--solve&apos; e &apos;--hint-play&apos; si escludono a vicenda</translation>
+    </message>
+    <message>
+        <source>option &apos;--json&apos; needs --solve or --hint-play</source>
+        <translation>l&apos;opzione &apos;--json&apos; richiede --solve o --hint-play</translation>
     </message>
 </context>
 <context>
@@ -157,6 +167,31 @@ gli altri argomenti vengono segnalati e ignorati.
     <message>
         <source>Hint: %1 onto the %2 on %3</source>
         <translation>Suggerimento: %1 su %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>HintPlayReport</name>
+    <message>
+        <source>Deal %1 played by the hint:
+</source>
+        <translation>Partita %1 giocata dal suggerimento:
+</translation>
+    </message>
+    <message>
+        <source>turn the card of pile %1</source>
+        <translation>gira la carta della pila %1</translation>
+    </message>
+    <message>
+        <source>Won in %1 steps.
+</source>
+        <translation>Vinta in %1 passi.
+</translation>
+    </message>
+    <message>
+        <source>Lost after %1 steps: no moves left.
+</source>
+        <translation>Persa dopo %1 passi: nessuna mossa possibile.
+</translation>
     </message>
 </context>
 <context>
@@ -236,6 +271,17 @@ gli altri argomenti vengono segnalati e ignorati.
     </message>
 </context>
 <context>
+    <name>MoveWords</name>
+    <message>
+        <source>%1 to its foundation</source>
+        <translation>%1 sulla sua base</translation>
+    </message>
+    <message>
+        <source>%1 onto the %2 (pile %3)</source>
+        <translation>%1 sul %2 (pila %3)</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source> Placed: %1</source>
@@ -255,14 +301,6 @@ gli altri argomenti vengono segnalati e ignorati.
 </context>
 <context>
     <name>SolveReport</name>
-    <message>
-        <source>%1 to its foundation</source>
-        <translation>%1 sulla sua base</translation>
-    </message>
-    <message>
-        <source>%1 onto the %2 (pile %3)</source>
-        <translation>%1 sul %2 (pila %3)</translation>
-    </message>
     <message>
         <source>Deal %1
 Piles from bottom to top, row by row from the top, left to right; face-down cards in brackets:
@@ -342,6 +380,17 @@ Looked in:
 
 Cercato in:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vo::HintDisplay</name>
+    <message>
+        <source>The deal looks lost</source>
+        <translation>La partita sembra persa</translation>
+    </message>
+    <message>
+        <source>Wins in %1 of 10 ways the unseen cards may lie</source>
+        <translation>Vince in %1 su 10 disposizioni delle carte non viste</translation>
     </message>
 </context>
 <context>

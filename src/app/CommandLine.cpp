@@ -64,7 +64,10 @@ QString helpText() {
                "  --deal N     make the first \"New game\" deal number N\n"
                "  --solve N    print deal N's table and whether it can be won, with a winning\n"
                "               line of moves, and exit\n"
-               "  --json       with --solve, print that as one JSON object\n"
+               "  --hint-play N\n"
+               "               play deal N from its dealt table by the hint alone, print each\n"
+               "               step and whether it won, and exit\n"
+               "  --json       with --solve or --hint-play, print that as one JSON object\n"
                "\n"
                "A deal number is a whole number from 0 to 4294967295; the same number always\n"
                "deals the same table.\n"
@@ -118,6 +121,7 @@ std::optional<std::uint32_t> parseDealNumber(const QString& text) {
 CommandLine parseCommandLine(const QStringList& arguments) {
     CommandLine result;
     bool solve = false;
+    bool hintPlay = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1StringView("--help")) {
@@ -137,7 +141,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             continue;
         }
         const QString ours = argument.section(QLatin1Char('='), 0, 0);
-        if (ours == QLatin1StringView("--deal") || ours == QLatin1StringView("--solve")) {
+        if (ours == QLatin1StringView("--deal") || ours == QLatin1StringView("--solve") ||
+            ours == QLatin1StringView("--hint-play")) {
             QString value;
             if (ours.size() < argument.size()) {
                 value = argument.mid(ours.size() + 1);
@@ -157,6 +162,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             }
             if (ours == QLatin1StringView("--deal")) {
                 result.firstDeal = number;
+            } else if (ours == QLatin1StringView("--hint-play")) {
+                hintPlay = true;
+                result.hintPlayDeal = *number;
             } else {
                 solve = true;
                 result.solveDeal = *number;
@@ -177,10 +185,16 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                     .arg(shown(argument)));
         }
     }
-    if (result.json && !solve)
-        return failure(result,
-                       QCoreApplication::translate("CommandLine", "option '--json' needs --solve"));
+    if (solve && hintPlay) {
+        return failure(
+            result, QCoreApplication::translate(
+                        "CommandLine", "options '--solve' and '--hint-play' exclude each other"));
+    }
+    if (result.json && !solve && !hintPlay)
+        return failure(result, QCoreApplication::translate(
+                                   "CommandLine", "option '--json' needs --solve or --hint-play"));
     if (solve) result.action = CommandLine::Action::Solve;
+    if (hintPlay) result.action = CommandLine::Action::HintPlay;
     return result;
 }
 

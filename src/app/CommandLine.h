@@ -15,6 +15,7 @@ struct CommandLine {
         PrintVersion,  // print `text` on the standard output and exit with 0
         PrintHelp,     // print `text` on the standard output and exit with 0
         Solve,         // print deal `solveDeal` and its verdict, as JSON if `json`; exit with 0
+        HintPlay,      // print deal `hintPlayDeal` played by the hint, as JSON if `json`; exit 0
         Fail,          // print `text` on the standard error and exit with 2
     };
     Action action = Action::Start;
@@ -23,6 +24,7 @@ struct CommandLine {
     QString warnings;
     std::optional<std::uint32_t> firstDeal;  // --deal: the number the first "New game" deals
     std::uint32_t solveDeal = 0;
+    std::uint32_t hintPlayDeal = 0;
     bool json = false;
 };
 
@@ -30,11 +32,12 @@ struct CommandLine {
 std::optional<std::uint32_t> parseDealNumber(const QString& text);
 
 // Reads the arguments after the program's name, in order: --help and --version decide at
-// once; --deal N and --solve N (N from 0 to 4294967295, as the next argument or after '=')
-// and --json (only with --solve) are noted, the last of each counting; a bad or missing value
-// of these fails with a message naming it and the usage hint. The options Qt knows (with
-// their value, where they take one) are passed over; anything else is passed over with a
-// warning. Control characters of an argument are shown escaped ("\x1b").
+// once; --deal N, --solve N and --hint-play N (N from 0 to 4294967295, as the next argument
+// or after '=') and --json (only with --solve or --hint-play, which exclude each other) are
+// noted, the last of each counting; a bad or missing value of these fails with a message
+// naming it and the usage hint. The options Qt knows (with their value, where they take one)
+// are passed over; anything else is passed over with a warning. Control characters of an
+// argument are shown escaped ("\x1b").
 CommandLine parseCommandLine(const QStringList& arguments);
 
 // A line of the program's own for the standard error: its name, `message` and a newline.

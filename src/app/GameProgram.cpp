@@ -1,6 +1,7 @@
 #include "app/GameProgram.h"
 
 #include "app/CommandLine.h"
+#include "app/HintPlayReport.h"
 #include "app/SolveReport.h"
 #include "app/TForm1.h"
 #include "app/Translations.h"
@@ -48,6 +49,8 @@ int printAndExit(const CommandLine& commandLine) {
             return printOutput(commandLine.text);
         case CommandLine::Action::Solve:
             return printOutput(solveReport(commandLine.solveDeal, commandLine.json));
+        case CommandLine::Action::HintPlay:
+            return printOutput(hintPlayReport(commandLine.hintPlayDeal, commandLine.json));
         case CommandLine::Action::Fail:
             print(stderr, commandLine.text);
             return 2;

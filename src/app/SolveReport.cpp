@@ -1,5 +1,6 @@
 #include "app/SolveReport.h"
 
+#include "app/MoveWords.h"
 #include "core/CardNames.h"
 #include "core/Position.h"
 #include "core/Solver.h"
@@ -21,15 +22,6 @@ QString pileWords(const Pile& pile) {
                          : name);
     }
     return cards.join(QStringLiteral(", "));
-}
-
-QString moveWords(const Move& move) {
-    if (move.to == ToFoundation)
-        return QCoreApplication::translate("SolveReport", "%1 to its foundation")
-            .arg(cardNameInDigits(move.card));
-    return QCoreApplication::translate("SolveReport", "%1 onto the %2 (pile %3)")
-        .arg(cardNameInDigits(move.card), cardNameInDigits(move.card + 1))
-        .arg(move.to + 1);
 }
 
 QString words(std::uint32_t number, const Position& deal, const Solution& solution) {
@@ -71,11 +63,7 @@ QString json(std::uint32_t number, const Position& deal, const Solution& solutio
         piles.append(QLatin1Char('[') + cards.join(QStringLiteral(", ")) + QLatin1Char(']'));
     }
     QStringList moves;
-    for (const Move& move : solution.moves) {
-        const QString to =
-            move.to == ToFoundation ? QStringLiteral("\"foundation\"") : QString::number(move.to);
-        moves.append(QStringLiteral("{\"card\": %1, \"to\": %2}").arg(move.card).arg(to));
-    }
+    for (const Move& move : solution.moves) moves.append(moveJson(move));
     // An undecided deal, which the cap makes possible, is neither true nor false.
     const QString winnable = solution.verdict == Verdict::Winnable      ? QStringLiteral("true")
                              : solution.verdict == Verdict::NotWinnable ? QStringLiteral("false")

@@ -5,7 +5,6 @@
 #include "app/HelpFile.h"
 #include "app/KeptGameAtStart.h"
 #include "core/Clock.h"
-#include "core/Hint.h"
 #include "core/Progress.h"
 #include "core/SeenTable.h"
 #include "core/Solver.h"
@@ -363,7 +362,7 @@ void TForm1::DealNumberClick() {
 
 void TForm1::HintClick() {
     if (!keyboard_->takesKeys()) return;
-    hint_->show(BestHint(seenTable(model_)));
+    hint_->ask(seenTable(model_));
 }
 
 void TForm1::WinnableOnlyClick(bool on) {

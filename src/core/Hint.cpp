@@ -1,125 +1,144 @@
 #include "core/Hint.h"
 
-#include "core/Random.h"
+#include "core/Arrangements.h"
+#include "core/SeenSteps.h"
 #include "core/Solver.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace vo {
 
 namespace {
 
-// Tables sampled per hint, and the positions all their searches may examine together, so
-// that a hint takes a bounded time whatever the position.
-constexpr int HintSamples = 32;
-constexpr std::size_t HintPositionBudget = 30'000;
+// Arrangements drawn per hint; the positions one search may examine, and all the searches of
+// a hint together, so that a hint takes a bounded time whatever the position.
+constexpr int ArrangementsDrawn = 128;
+constexpr std::size_t SearchCap = 20'000;
+constexpr std::size_t HintPositionBudget = 1'000'000;
 
-int topFaceUp(const SeenPile& pile) { return pile.faceUp.empty() ? -1 : pile.faceUp.back(); }
+// The searches of one hint, drawing on its budget of positions: once it is spent, what is
+// left undecided counts as not won.
+class SearchBudget {
+public:
+    bool winnable(const Position& position) {
+        const Solution solution = Solve(position, cap());
+        spend(solution.positions);
+        return solution.verdict == Verdict::Winnable;
+    }
 
-std::vector<Move> pileMoves(const SeenPosition& seen) {
-    std::vector<Move> moves;
+    MoveVerdicts judge(const Position& position, const std::vector<Move>& moves) {
+        const MoveVerdicts verdicts = JudgeMoves(position, moves, cap());
+        spend(verdicts.positions);
+        return verdicts;
+    }
+
+private:
+    std::size_t cap() const { return std::min(left_, SearchCap); }
+    void spend(std::size_t positions) { left_ -= std::min(left_, positions); }
+
+    std::size_t left_ = HintPositionBudget;
+};
+
+// Plays the sure steps on `position` until a choice is left or none is; returns that choice.
+SeenSteps playSureSteps(Position& position) {
+    for (;;) {
+        SeenSteps steps = StepsOn(Seen(position));
+        if (!steps.sure) return steps;
+        PlayHint(position, *steps.sure);
+    }
+}
+
+// The table seen as one exact key.
+std::vector<int> keyOf(const SeenPosition& seen) {
+    std::vector<int> key(seen.foundations.begin(), seen.foundations.end());
     for (const SeenPile& pile : seen.piles) {
-        const int card = topFaceUp(pile);
-        if (card < 0 || rankOf(card) == KingRank) continue;
-        for (int target = 0; target < PileCount; ++target) {
-            if (topFaceUp(seen.piles[static_cast<size_t>(target)]) == card + 1) {
-                moves.push_back({card, target});
-            }
+        key.push_back(pile.faceDown);
+        key.push_back(static_cast<int>(pile.faceUp.size()));
+        key.insert(key.end(), pile.faceUp.begin(), pile.faceUp.end());
+    }
+    return key;
+}
+
+// The choice a player meets after a move, in every arrangement that the move leaves winnable.
+// What the table then shows tells the arrangements apart only as far as the player can: for
+// each table seen, the player makes one pick, so the move is worth the arrangements won by the
+// best pick per table seen, not by a pick knowing every card.
+class ChoiceAhead {
+public:
+    void add(Position after, SearchBudget& budget) {
+        const SeenSteps steps = playSureSteps(after);
+        if (IsWon(after)) {
+            ++won_;
+            return;
+        }
+        if (steps.choices.empty()) return;
+        const MoveVerdicts verdicts = budget.judge(after, steps.choices);
+        std::vector<int>& wins = winsByTableSeen_[keyOf(Seen(after))];
+        wins.resize(steps.choices.size());
+        for (size_t m = 0; m < wins.size(); ++m) {
+            if (verdicts.afterMove[m] == Verdict::Winnable) ++wins[m];
         }
     }
-    return moves;
-}
 
-// The cards the player has not seen yet, in id order.
-std::vector<int> unseenCards(const SeenPosition& seen) {
-    std::array<bool, CardCount> shown{};
-    for (const SeenPile& pile : seen.piles) {
-        for (int card : pile.faceUp) shown[static_cast<size_t>(card)] = true;
+    int arrangementsWon() const {
+        int won = won_;
+        for (const auto& [table, wins] : winsByTableSeen_)
+            won += *std::max_element(wins.begin(), wins.end());
+        return won;
     }
-    std::vector<int> unseen;
-    for (int card = 0; card < CardCount; ++card) {
-        if (!shown[static_cast<size_t>(card)] && !onFoundation(seen.foundations, card)) {
-            unseen.push_back(card);
-        }
-    }
-    return unseen;
-}
 
-// A seed drawn from everything seen (FNV-1a over the piles and foundations).
-std::uint32_t seedOf(const SeenPosition& seen) {
-    std::uint32_t hash = 2166136261u;
-    const auto mix = [&hash](int value) {
-        hash = (hash ^ static_cast<std::uint32_t>(value)) * 16777619u;
-    };
-    for (const SeenPile& pile : seen.piles) {
-        mix(pile.faceDown);
-        mix(static_cast<int>(pile.faceUp.size()));
-        for (int card : pile.faceUp) mix(card);
-    }
-    for (int height : seen.foundations) mix(height);
-    return hash;
-}
-
-// `seen` with `unseen` laid into its face-down places, pile by pile from the bottom.
-Position withHiddenCards(const SeenPosition& seen, const std::vector<int>& unseen) {
-    Position position;
-    position.foundations = seen.foundations;
-    auto next = unseen.begin();
-    for (size_t p = 0; p < seen.piles.size(); ++p) {
-        const SeenPile& pile = seen.piles[p];
-        Pile& laid = position.piles[p];
-        laid.faceDown = pile.faceDown;
-        laid.cards.assign(next, next + pile.faceDown);
-        next += pile.faceDown;
-        laid.cards.insert(laid.cards.end(), pile.faceUp.begin(), pile.faceUp.end());
-    }
-    return position;
-}
-
-void shuffle(std::vector<int>& cards, Random& random) {
-    for (size_t i = cards.size(); i > 1; --i) {
-        std::swap(cards[i - 1], cards[static_cast<size_t>(random.below(static_cast<int>(i)))]);
-    }
-}
+private:
+    int won_ = 0;  // won by sure steps alone
+    std::map<std::vector<int>, std::vector<int>> winsByTableSeen_;
+};
 
 }  // namespace
 
 Hint BestHint(const SeenPosition& seen) {
-    for (const SeenPile& pile : seen.piles) {
-        const int card = topFaceUp(pile);
-        if (card >= 0 && rankOf(card) == seen.foundations[static_cast<size_t>(suitOf(card))]) {
-            return {Hint::Kind::Move, {card, ToFoundation}, -1};
-        }
+    const SeenSteps steps = StepsOn(seen);
+    if (!steps.sure && steps.choices.empty()) return {};
+    Arrangements arrangements(seen);
+    const int drawn = arrangements.count(ArrangementsDrawn);
+    SearchBudget budget;
+    if (steps.sure) {
+        Hint hint = *steps.sure;
+        hint.arrangements = drawn;
+        for (int i = 0; i < drawn; ++i) hint.winning += budget.winnable(arrangements.next());
+        return hint;
     }
-    const auto turnable =
-        std::find_if(seen.piles.begin(), seen.piles.end(),
-                     [](const SeenPile& pile) { return pile.faceUp.empty() && pile.faceDown > 0; });
-    const Hint turn{Hint::Kind::Turn, {}, static_cast<int>(turnable - seen.piles.begin())};
-    const std::vector<Move> moves = pileMoves(seen);
-    if (moves.empty()) return turnable == seen.piles.end() ? Hint{} : turn;
 
-    Random random;
-    random.seed(seedOf(seen));
-    std::vector<int> unseen = unseenCards(seen);
-    std::vector<int> wins(moves.size(), 0);
-    int playsThatWin = 0;
-    std::size_t budgetLeft = HintPositionBudget;
-    for (int sample = 0; sample < HintSamples && budgetLeft > 0; ++sample) {
-        shuffle(unseen, random);
-        const Position position = withHiddenCards(seen, unseen);
-        const std::size_t cap = budgetLeft / static_cast<std::size_t>(HintSamples - sample);
-        const MoveVerdicts verdicts = JudgeMoves(position, moves, cap);
-        for (size_t m = 0; m < moves.size(); ++m) {
-            if (verdicts.afterMove[m] == Verdict::Winnable) ++wins[m];
+    const std::vector<Move>& choices = steps.choices;
+    std::vector<int> wins(choices.size(), 0);
+    std::vector<ChoiceAhead> ahead(choices.size());
+    for (int i = 0; i < drawn; ++i) {
+        const Position position = arrangements.next();
+        const MoveVerdicts verdicts = budget.judge(position, choices);
+        for (size_t m = 0; m < choices.size(); ++m) {
+            if (verdicts.afterMove[m] != Verdict::Winnable) continue;
+            ++wins[m];
+            Position after = position;
+            Play(after, choices[m]);
+            ahead[m].add(after, budget);
         }
-        if (verdicts.position == Verdict::Winnable) ++playsThatWin;
-        budgetLeft -= std::min(budgetLeft, verdicts.positions);
     }
-    const size_t best =
-        static_cast<size_t>(std::max_element(wins.begin(), wins.end()) - wins.begin());
-    const bool looking = wins[best] < playsThatWin || playsThatWin == 0;
-    if (turnable != seen.piles.end() && looking) return turn;
-    return {Hint::Kind::Move, moves[best], -1};
+    const auto worth = [&](size_t m) {
+        return std::make_tuple(ahead[m].arrangementsWon(), wins[m], steps.uncoversFaceDown[m]);
+    };
+    size_t best = 0;
+    for (size_t m = 1; m < choices.size(); ++m) {
+        if (worth(m) > worth(best)) best = m;
+    }
+    return {Hint::Kind::Move, choices[best], -1, wins[best], drawn};
+}
+
+void PlayHint(Position& position, const Hint& hint) {
+    if (hint.kind == Hint::Kind::Turn) {
+        --position.piles[static_cast<size_t>(hint.pile)].faceDown;
+    } else if (hint.kind == Hint::Kind::Move) {
+        Play(position, hint.move);
+    }
 }
 
 }  // namespace vo

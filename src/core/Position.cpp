@@ -2,6 +2,8 @@
 
 #include "core/DealLayout.h"
 
+#include <algorithm>
+
 namespace vo {
 
 Position DealPosition(std::uint32_t number) {
@@ -14,6 +16,22 @@ Position DealPosition(std::uint32_t number) {
         if (place.faceDown) ++pile.faceDown;
     }
     return position;
+}
+
+void Play(Position& position, const Move& move) {
+    for (Pile& pile : position.piles) {
+        if (!pile.cards.empty() && pile.cards.back() == move.card) pile.cards.pop_back();
+    }
+    if (move.to == ToFoundation) {
+        ++position.foundations[static_cast<size_t>(suitOf(move.card))];
+    } else {
+        position.piles[static_cast<size_t>(move.to)].cards.push_back(move.card);
+    }
+}
+
+bool IsWon(const Position& position) {
+    return std::all_of(position.foundations.begin(), position.foundations.end(),
+                       [](int height) { return height == RanksPerSuit; });
 }
 
 SeenPosition Seen(const Position& position) {

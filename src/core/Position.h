@@ -59,6 +59,12 @@ Position DealPosition(std::uint32_t number);
 // The part of `position` a player sees.
 SeenPosition Seen(const Position& position);
 
+// Plays `move`, a legal move of an uncovered card, on `position`.
+void Play(Position& position, const Move& move);
+
+// Whether every card lies on its foundation.
+bool IsWon(const Position& position);
+
 // Whether `card` lies on its foundation in `foundations`.
 constexpr bool onFoundation(const Foundations& foundations, int card) {
     return rankOf(card) < foundations[static_cast<std::size_t>(suitOf(card))];

@@ -6,11 +6,20 @@
 #include "table/TablePlaces.h"
 
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QLabel>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace vo {
 
 namespace {
+
+const QString LabelStyle = QStringLiteral(
+    "QLabel { background: black; color: yellow; border: 2px solid yellow; padding: 6px; }");
+// The gap between the outlined card and how sure the hint is.
+constexpr int CertaintyGap = 4;
 
 // The middle of the grid of piles, where the message shows.
 QPoint pilesCentre() {
@@ -35,11 +44,25 @@ HintDisplay::HintDisplay(QWidget& panel, const GameModel& model, Announcer& anno
       cardFrame_(new FocusFrame(&panel)),
       targetFrame_(new FocusFrame(&panel)) {
     timer_.setSingleShot(true);
+    // Two seconds, not the coarse timer's "up to a tenth of a second early".
+    timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(ShownMs);
     connect(&timer_, &QTimer::timeout, this, &HintDisplay::clear);
     connect(&model_, &GameModel::tableCleared, this, &HintDisplay::clear);
     for (auto changed : {&GameModel::cardDealt, &GameModel::cardMoved, &GameModel::cardTurned})
         connect(&model_, changed, this, &HintDisplay::clear);
+}
+
+void HintDisplay::ask(const SeenPosition& seen) {
+    clear();
+    const unsigned asked = asked_;
+    auto* answer = new QFutureWatcher<Hint>(this);
+    connect(answer, &QFutureWatcher<Hint>::finished, this, [this, answer, asked] {
+        answer->deleteLater();
+        if (asked == asked_) show(answer->result());
+    });
+    // The search works on its own copy of the table seen, and owes nothing to the window.
+    answer->setFuture(QtConcurrent::run(BestHint, seen));
 }
 
 void HintDisplay::show(const Hint& hint) {
@@ -55,22 +78,23 @@ void HintDisplay::show(const Hint& hint) {
             cardFrame_->raise();
             words_ = QCoreApplication::translate("HintDisplay", "Hint: turn the card on %1")
                          .arg(placeTitle(pile));
+            showCertainty(hint, cardFrame_->geometry());
             break;
         }
         case Hint::Kind::Move: {
             const Point home = model_.card(hint.move.card).home;
             cardFrame_->surround(QRect(QPoint(home.x, home.y), CardSize));
-            const Place target = hint.move.to == ToFoundation
-                                     ? foundationFor(hint.move.card)
-                                     : Place{Place::Kind::Pile, hint.move.to};
+            const Place target = model_.stepOf(hint.move).to;
             targetFrame_->surround(cardRectOn(target));
             cardFrame_->raise();
             targetFrame_->raise();
             words_ = moveWords(hint.move.card, target);
+            showCertainty(hint, cardFrame_->geometry());
             break;
         }
     }
     timer_.start();
+    if (hint.kind != Hint::Kind::NoMoves) words_ += QStringLiteral(". ") + certainty();
     announcer_.announce(words_);
 }
 
@@ -86,10 +110,12 @@ QString HintDisplay::moveWords(int cardId, Place target) const {
 }
 
 void HintDisplay::clear() {
+    ++asked_;
     timer_.stop();
     cardFrame_->hide();
     targetFrame_->hide();
     if (message_) message_->hide();
+    if (certainty_) certainty_->hide();
 }
 
 std::optional<QRect> HintDisplay::cardOutline() const { return outlineOf(cardFrame_); }
@@ -100,6 +126,20 @@ QString HintDisplay::message() const {
     return message_ && !message_->isHidden() ? message_->text() : QString();
 }
 
+QString HintDisplay::certainty() const {
+    return certainty_ && !certainty_->isHidden() ? certainty_->text() : QString();
+}
+
+QString HintDisplay::certaintyText(const Hint& hint) {
+    if (hint.winning == 0) return tr("The deal looks lost");
+    // Rounded to tenths, yet never "10" while an arrangement loses, nor "0" while one wins.
+    const int tenths =
+        hint.winning == hint.arrangements
+            ? 10
+            : std::clamp((20 * hint.winning + hint.arrangements) / (2 * hint.arrangements), 1, 9);
+    return tr("Wins in %1 of 10 ways the unseen cards may lie").arg(tenths);
+}
+
 void HintDisplay::showMessage() {
     // Made when first needed: laying out its text at start-up would delay the window.
     if (!message_) {
@@ -107,9 +147,7 @@ void HintDisplay::showMessage() {
         message_->setObjectName(QStringLiteral("HintMessage"));
         // Presses go through to the cards beneath, as through the outlines.
         message_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        message_->setStyleSheet(
-            QStringLiteral("QLabel { background: black; color: yellow; border: 2px solid yellow; "
-                           "padding: 6px; }"));
+        message_->setStyleSheet(LabelStyle);
         message_->adjustSize();
         QRect box = message_->rect();
         box.moveCenter(pilesCentre());
@@ -119,22 +157,30 @@ void HintDisplay::showMessage() {
     message_->raise();
 }
 
+void HintDisplay::showCertainty(const Hint& hint, const QRect& besideCard) {
+    if (!certainty_) {
+        certainty_ = new QLabel(&panel_);
+        certainty_->setObjectName(QStringLiteral("HintCertainty"));
+        certainty_->setStyleSheet(LabelStyle);
+        // It lies over the cards for a moment, and must not catch a click meant for them.
+        certainty_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    certainty_->setText(certaintyText(hint));
+    certainty_->adjustSize();
+    // Below the outlined card, or above it at the foot of the table, always inside the table.
+    QRect box = certainty_->rect();
+    box.moveCenter(besideCard.center());
+    box.moveTop(besideCard.bottom() + CertaintyGap);
+    if (box.bottom() > panel_.height()) box.moveBottom(besideCard.top() - CertaintyGap);
+    box.moveLeft(std::clamp(box.left(), 0, std::max(0, panel_.width() - box.width())));
+    certainty_->move(box.topLeft());
+    certainty_->show();
+    certainty_->raise();
+}
+
 QRect HintDisplay::cardRectOn(Place place) const {
     const Point spot = cardSpotOf(model_, place);
     return QRect(QPoint(spot.x, spot.y), CardSize);
-}
-
-Place HintDisplay::foundationFor(int cardId) const {
-    // The slot its suit is built on; an ace takes the first free slot from the top.
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        const std::vector<TableCard> resting = model_.cardsOn({Place::Kind::Foundation, slot});
-        if (!resting.empty() && sameSuit(resting.back().cardId, cardId))
-            return {Place::Kind::Foundation, slot};
-    }
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        if (!model_.AceSlotTaken()[size_t(slot)]) return {Place::Kind::Foundation, slot};
-    }
-    return {Place::Kind::Foundation, 0};
 }
 
 }  // namespace vo
