@@ -398,7 +398,7 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("bytesFromFile");  // -1: the file is not opened, all zero
         QTest::addColumn<QString>("message");
-        const QString beyond = ReadBeyondEndOfFile;
+        const QString beyond = readBeyondEndOfFileText();
         QTest::newRow("no file") << NoFile << 0 << -1 << QString();
         QTest::newRow("0 bytes") << FileOfSize << 0 << 0 << beyond;
         QTest::newRow("100 bytes") << FileOfSize << 100 << 100 << beyond;
@@ -637,9 +637,9 @@ private slots:
         QTest::addColumn<bool>("oldFile");
         QTest::addColumn<int>("limit");
         QTest::addColumn<QString>("message");
-        QTest::newRow("short write") << true << 100 << DiskFull;
+        QTest::newRow("short write") << true << 100 << diskFullText();
         QTest::newRow("write fails") << true << 0 << QStringLiteral("I/O error %1").arg(EFBIG);
-        QTest::newRow("new file, short write") << false << 100 << DiskFull;
+        QTest::newRow("new file, short write") << false << 100 << diskFullText();
         QTest::newRow("new file, write fails")
             << false << 0 << QStringLiteral("I/O error %1").arg(EFBIG);
     }
@@ -980,7 +980,7 @@ private slots:
         QTest::addColumn<bool>("fileBefore");
         QTest::addColumn<QByteArray>("message");
         QTest::newRow("our file there") << true << QByteArray();
-        QTest::newRow("no file yet") << false << DiskFull.toUtf8();
+        QTest::newRow("no file yet") << false << diskFullText().toUtf8();
     }
     void fullDiskRewritesTheFileInPlace() {
         QFETCH(bool, fileBefore);

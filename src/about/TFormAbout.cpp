@@ -24,7 +24,8 @@ namespace {
 
 constexpr QSize ClientSize(282, 242);
 
-const QString Disclaimer = QStringLiteral(
+const char* const Disclaimer = QT_TRANSLATE_NOOP(
+    "vo::TFormAbout",
     "This program is freeware.\n"
     "It comes without any guarantee of suitability or fitness for a particular use, may "
     "contain errors and is used at your own risk: its maker takes no responsibility for "
@@ -66,12 +67,12 @@ ShapeRect* addFrame(QWidget* parent, const char* name, QColor outline, QRect geo
 }  // namespace
 
 QString VersionCaption(const QString& fileVersion) {
-    return QStringLiteral("Version ") + fileVersion + QStringLiteral(" - 2007");
+    return TFormAbout::tr("Version %1 - 2007").arg(fileVersion);
 }
 
 TFormAbout::TFormAbout(const QString& applicationTitle, QWidget* parent)
     : QDialog(parent), applicationTitle_(applicationTitle) {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -82,9 +83,9 @@ TFormAbout::TFormAbout(const QString& applicationTitle, QWidget* parent)
     setAutoFillBackground(true);
 
     // Created from the bottom up: a later component paints over an earlier one.
-    LabelEmail = addLabel<ClickLabel>(this, "LabelEmail", QStringLiteral("E-mail"),
-                                      QRect(116, 73, 28, 13), Style::Link);
-    LabelHomepage2 = addLabel<ClickLabel>(this, "LabelHomepage2", QStringLiteral("Home Page"),
+    LabelEmail =
+        addLabel<ClickLabel>(this, "LabelEmail", tr("E-mail"), QRect(116, 73, 28, 13), Style::Link);
+    LabelHomepage2 = addLabel<ClickLabel>(this, "LabelHomepage2", tr("Home Page"),
                                           QRect(49, 73, 56, 13), Style::Link);
     FrameDisclaimer = addFrame(this, "FrameDisclaimer", DisclaimerFrame, QRect(5, 109, 271, 100));
     FrameProduct = addFrame(this, "FrameProduct", Qt::black, QRect(5, 10, 40, 40));
@@ -93,7 +94,7 @@ TFormAbout::TFormAbout(const QString& applicationTitle, QWidget* parent)
 
     BtnChiudi = new QToolButton(this);
     BtnChiudi->setObjectName(QStringLiteral("BtnChiudi"));
-    BtnChiudi->setText(QStringLiteral("Ok"));
+    BtnChiudi->setText(tr("Ok"));
     BtnChiudi->setGeometry(221, 213, 55, 25);
 
     ImageProduct = new QLabel(this);
@@ -113,7 +114,7 @@ TFormAbout::TFormAbout(const QString& applicationTitle, QWidget* parent)
     ImageLogo->setGeometry(8, 63, 34, 34);
 
     // The disclaimer keeps its size and wraps its words.
-    LabelDisclaimer = new QLabel(Disclaimer, this);
+    LabelDisclaimer = new QLabel(tr(Disclaimer), this);
     LabelDisclaimer->setObjectName(QStringLiteral("LabelDisclaimer"));
     LabelDisclaimer->setWordWrap(true);
     LabelDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -130,18 +131,18 @@ TFormAbout::TFormAbout(const QString& applicationTitle, QWidget* parent)
                          QRect(49, 10, 90, 13), Style::Bold);
     LabelLinkSeparator = addLabel<QLabel>(this, "LabelLinkSeparator", QStringLiteral("-"),
                                           QRect(109, 73, 3, 13), Style::Plain);
-    LabelHomePage1 = addLabel<ClickLabel>(this, "LabelHomePage1", QStringLiteral("Home Page"),
+    LabelHomePage1 = addLabel<ClickLabel>(this, "LabelHomePage1", tr("Home Page"),
                                           QRect(49, 36, 56, 13), Style::Link);
 
     // Tab walks the links from the top down and ends on Ok, which keeps the first focus.
-    ImageLogo->setAccessibleName(QStringLiteral("Kelbo logo: Home Page"));
+    ImageLogo->setAccessibleName(tr("Kelbo logo: Home Page"));
     ImageLogo->setAccessibleDescription(tr("Opens the maker's home page"));
     // The two links of the same name are told apart by where they stand.
     LabelHomePage1->setAccessibleDescription(
         tr("Opens the maker's home page; the link under the version"));
     LabelHomepage2->setAccessibleDescription(
         tr("Opens the maker's home page; the link beside E-mail"));
-    LabelEmail->setAccessibleDescription(QStringLiteral("Writes a mail to the maker"));
+    LabelEmail->setAccessibleDescription(tr("Writes a mail to the maker"));
     setTabOrder(LabelHomePage1, ImageLogo);
     setTabOrder(ImageLogo, LabelHomepage2);
     setTabOrder(LabelHomepage2, LabelEmail);

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace vo {
@@ -52,7 +54,8 @@ const QtOption* findQtOption(const QString& name) {
 QString versionText() { return ProgramName + QLatin1Char(' ') + QStringLiteral(VO_VERSION "\n"); }
 
 QString helpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CommandLine",
                "Usage: %1 [OPTION]\n"
                "A patience card game with a 40-card Italian-suited deck.\n"
                "\n"
@@ -82,8 +85,10 @@ CommandLine printing(CommandLine commandLine, CommandLine::Action action, const 
 }
 
 CommandLine failure(const CommandLine& commandLine, const QString& message) {
-    return printing(commandLine, CommandLine::Action::Fail,
-                    programNotice(message) + QStringLiteral("Try '%1 --help'.\n").arg(ProgramName));
+    return printing(
+        commandLine, CommandLine::Action::Fail,
+        programNotice(message) +
+            QCoreApplication::translate("CommandLine", "Try '%1 --help'.\n").arg(ProgramName));
 }
 
 // The argument as a terminal may show it: control characters written as escapes.
@@ -127,7 +132,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         }
         if (!argument.startsWith(QLatin1Char('-'))) {
             result.warnings += programNotice(
-                QStringLiteral("unexpected argument '%1' ignored").arg(shown(argument)));
+                QCoreApplication::translate("CommandLine", "unexpected argument '%1' ignored")
+                    .arg(shown(argument)));
             continue;
         }
         if (argument == QLatin1StringView("--json")) {
@@ -143,12 +149,16 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             } else if (++i < arguments.size()) {
                 value = arguments[i];
             } else {
-                return failure(result, QStringLiteral("option '%1' needs a value").arg(argument));
+                return failure(
+                    result, QCoreApplication::translate("CommandLine", "option '%1' needs a value")
+                                .arg(argument));
             }
             const std::optional<std::uint32_t> number = parseDealNumber(value);
             if (!number) {
-                return failure(result, QStringLiteral("'%1' is not a deal number (0 to 4294967295)")
-                                           .arg(shown(value)));
+                return failure(result,
+                               QCoreApplication::translate(
+                                   "CommandLine", "'%1' is not a deal number (0 to 4294967295)")
+                                   .arg(shown(value)));
             }
             if (ours == QLatin1StringView("--deal")) {
                 result.firstDeal = number;
@@ -166,19 +176,23 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         const QString key = equals < 0 ? name : name.left(equals);
         const QtOption* option = findQtOption(key);
         if (option == nullptr || (equals >= 0 && !option->valueAfterEquals)) {
-            result.warnings +=
-                programNotice(QStringLiteral("unknown option '%1' ignored").arg(shown(argument)));
+            result.warnings += programNotice(
+                QCoreApplication::translate("CommandLine", "unknown option '%1' ignored")
+                    .arg(shown(argument)));
         } else if (equals < 0 && option->takesValue && ++i == arguments.size()) {
             result.warnings += programNotice(
-                QStringLiteral("option '%1' needs a value; ignored").arg(shown(argument)));
+                QCoreApplication::translate("CommandLine", "option '%1' needs a value; ignored")
+                    .arg(shown(argument)));
         }
     }
     if (solve && hintPlay) {
-        return failure(result,
-                       QStringLiteral("options '--solve' and '--hint-play' exclude each other"));
+        return failure(
+            result, QCoreApplication::translate(
+                        "CommandLine", "options '--solve' and '--hint-play' exclude each other"));
     }
     if (result.json && !solve && !hintPlay)
-        return failure(result, QStringLiteral("option '--json' needs --solve or --hint-play"));
+        return failure(result, QCoreApplication::translate(
+                                   "CommandLine", "option '--json' needs --solve or --hint-play"));
     if (solve) result.action = CommandLine::Action::Solve;
     if (hintPlay) result.action = CommandLine::Action::HintPlay;
     return result;

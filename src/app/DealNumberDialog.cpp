@@ -15,10 +15,10 @@ namespace vo {
 DealNumberDialog::DealNumberDialog(std::optional<std::uint32_t> current, const QString& caption,
                                    QWidget* parent)
     : QDialog(parent), caption_(caption) {
-    setWindowTitle(QStringLiteral("Deal number"));
+    setWindowTitle(tr("Deal number"));
     setFont(formFont());
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel(QStringLiteral("Deal number (0 to 4294967295):"), this);
+    auto* prompt = new QLabel(tr("Deal number (0 to 4294967295):"), this);
     NumberEdit = new QLineEdit(current ? QString::number(*current) : QString(), this);
     NumberEdit->setObjectName(QStringLiteral("NumberEdit"));
     NumberEdit->selectAll();
@@ -37,11 +37,10 @@ void DealNumberDialog::accept() {
     const QString typed = NumberEdit->text().trimmed();
     const std::optional<std::uint32_t> number = parseDealNumber(typed);
     if (!number) {
-        const QString range = QStringLiteral("a whole number from 0 to 4294967295");
-        showErrorBox(caption_,
-                     typed.isEmpty()
-                         ? QStringLiteral("Type a deal number: %1").arg(range)
-                         : QStringLiteral("'%1' is not a deal number: type %2").arg(typed, range));
+        const QString range = tr("a whole number from 0 to 4294967295");
+        showErrorBox(caption_, typed.isEmpty()
+                                   ? tr("Type a deal number: %1").arg(range)
+                                   : tr("'%1' is not a deal number: type %2").arg(typed, range));
         NumberEdit->setFocus();
         NumberEdit->selectAll();
         return;

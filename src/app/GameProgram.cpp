@@ -4,6 +4,7 @@
 #include "app/HintPlayReport.h"
 #include "app/SolveReport.h"
 #include "app/TForm1.h"
+#include "app/Translations.h"
 #include "platform/AbruptExit.h"
 #include "platform/EndingSignals.h"
 #include "storage/KeptGameFile.h"
@@ -32,8 +33,31 @@ bool print(std::FILE* stream, const QString& text) {
 int printOutput(const QString& text) {
     if (print(stdout, text)) return 0;
     const QString why = QString::fromLocal8Bit(std::strerror(errno));
-    print(stderr, programNotice(QStringLiteral("cannot write the output: %1").arg(why)));
+    print(stderr,
+          programNotice(
+              QCoreApplication::translate("GameProgram", "cannot write the output: %1").arg(why)));
     return 1;
+}
+
+// Prints the warnings of `commandLine`, then what it asks for, and returns the exit status;
+// Start prints only the warnings.
+int printAndExit(const CommandLine& commandLine) {
+    print(stderr, commandLine.warnings);
+    switch (commandLine.action) {
+        case CommandLine::Action::PrintVersion:
+        case CommandLine::Action::PrintHelp:
+            return printOutput(commandLine.text);
+        case CommandLine::Action::Solve:
+            return printOutput(solveReport(commandLine.solveDeal, commandLine.json));
+        case CommandLine::Action::HintPlay:
+            return printOutput(hintPlayReport(commandLine.hintPlayDeal, commandLine.json));
+        case CommandLine::Action::Fail:
+            print(stderr, commandLine.text);
+            return 2;
+        case CommandLine::Action::Start:
+            break;
+    }
+    return 0;
 }
 
 // What a close keeps when the window system is gone: the game in play, kept for the next
@@ -54,27 +78,22 @@ int runGame(int argc, char** argv) {
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine commandLine = parseCommandLine(arguments);
-    print(stderr, commandLine.warnings);
-    switch (commandLine.action) {
-        case CommandLine::Action::PrintVersion:
-        case CommandLine::Action::PrintHelp:
-            return printOutput(commandLine.text);
-        case CommandLine::Action::Solve:
-            return printOutput(solveReport(commandLine.solveDeal, commandLine.json));
-        case CommandLine::Action::HintPlay:
-            return printOutput(hintPlayReport(commandLine.hintPlayDeal, commandLine.json));
-        case CommandLine::Action::Fail:
-            print(stderr, commandLine.text);
-            return 2;
-        case CommandLine::Action::Start:
-            break;
-    }
-
     // Qt's own options are accepted but change nothing: Qt sees the program's name alone.
     int qtArgc = 1;
     std::array<char*, 2> qtArgv{argv[0], nullptr};
+    const CommandLine commandLine = parseCommandLine(arguments);
+    // Texts are translated once an application holds the translations, and printing needs no
+    // display: what the command line prints is said under an application of its own, the
+    // command line read again there for its words, before any window system starts.
+    if (commandLine.action != CommandLine::Action::Start || !commandLine.warnings.isEmpty()) {
+        const QCoreApplication application(qtArgc, qtArgv.data());
+        const Translations translations;
+        const int status = printAndExit(parseCommandLine(arguments));
+        if (commandLine.action != CommandLine::Action::Start) return status;
+    }
+
     QApplication application(qtArgc, qtArgv.data());
+    const Translations translations;
     // Names the desktop entry, so that the desktop shows the game's icon for its windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("veltano-ombrizo"));
     // A logout or `kill` closes the game from the first instant the window system is up,

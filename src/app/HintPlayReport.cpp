@@ -3,6 +3,7 @@
 #include "app/MoveWords.h"
 #include "core/HintFollower.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace vo {
@@ -10,17 +11,22 @@ namespace vo {
 namespace {
 
 QString words(std::uint32_t number, const FollowedGame& game) {
-    QString text = QStringLiteral("Deal %1 played by the hint:\n").arg(number);
+    QString text =
+        QCoreApplication::translate("HintPlayReport", "Deal %1 played by the hint:\n").arg(number);
     for (size_t s = 0; s < game.steps.size(); ++s) {
         const Hint& step = game.steps[s];
-        const QString what = step.kind == Hint::Kind::Turn
-                                 ? QStringLiteral("turn the card of pile %1").arg(step.pile + 1)
-                                 : moveWords(step.move);
+        const QString what =
+            step.kind == Hint::Kind::Turn
+                ? QCoreApplication::translate("HintPlayReport", "turn the card of pile %1")
+                      .arg(step.pile + 1)
+                : moveWords(step.move);
         text += QStringLiteral("%1. %2\n").arg(s + 1, 3).arg(what);
     }
-    text += game.won
-                ? QStringLiteral("Won in %1 steps.\n").arg(game.steps.size())
-                : QStringLiteral("Lost after %1 steps: no moves left.\n").arg(game.steps.size());
+    text += game.won ? QCoreApplication::translate("HintPlayReport", "Won in %1 steps.\n")
+                           .arg(game.steps.size())
+                     : QCoreApplication::translate("HintPlayReport",
+                                                   "Lost after %1 steps: no moves left.\n")
+                           .arg(game.steps.size());
     return text;
 }
 

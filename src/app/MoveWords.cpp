@@ -1,22 +1,17 @@
 #include "app/MoveWords.h"
 
-#include <array>
+#include "core/CardNames.h"
+
+#include <QCoreApplication>
 
 namespace vo {
 
-QString cardWords(int card) {
-    static const std::array<const char*, RanksPerSuit> ranks{"ace", "2", "3",    "4",      "5",
-                                                             "6",   "7", "jack", "knight", "king"};
-    static const std::array<const char*, SlotCount> suits{"coins", "swords", "cups", "batons"};
-    return QStringLiteral("%1 of %2")
-        .arg(QLatin1StringView(ranks[static_cast<size_t>(rankOf(card))]),
-             QLatin1StringView(suits[static_cast<size_t>(suitOf(card))]));
-}
-
 QString moveWords(const Move& move) {
-    if (move.to == ToFoundation) return cardWords(move.card) + QStringLiteral(" to its foundation");
-    return QStringLiteral("%1 onto the %2 (pile %3)")
-        .arg(cardWords(move.card), cardWords(move.card + 1))
+    if (move.to == ToFoundation)
+        return QCoreApplication::translate("MoveWords", "%1 to its foundation")
+            .arg(cardNameInDigits(move.card));
+    return QCoreApplication::translate("MoveWords", "%1 onto the %2 (pile %3)")
+        .arg(cardNameInDigits(move.card), cardNameInDigits(move.card + 1))
         .arg(move.to + 1);
 }
 

@@ -6,11 +6,9 @@
 
 namespace vo {
 
-// How the command line's reports name cards and moves. Piles are counted from 1 in words and
-// from 0 in JSON.
+// How the command line's reports name moves; a card is named with cardNameInDigits
+// (core/CardNames.h). Piles are counted from 1 in words and from 0 in JSON.
 
-// "7 of coins", "king of batons".
-QString cardWords(int card);
 // "7 of coins to its foundation", "7 of coins onto the jack of coins (pile 4)".
 QString moveWords(const Move& move);
 // {"card": 6, "to": "foundation"} or {"card": 6, "to": 3}.

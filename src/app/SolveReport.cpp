@@ -1,9 +1,11 @@
 #include "app/SolveReport.h"
 
 #include "app/MoveWords.h"
+#include "core/CardNames.h"
 #include "core/Position.h"
 #include "core/Solver.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace vo {
@@ -14,7 +16,7 @@ namespace {
 QString pileWords(const Pile& pile) {
     QStringList cards;
     for (size_t i = 0; i < pile.cards.size(); ++i) {
-        const QString name = cardWords(pile.cards[i]);
+        const QString name = cardNameInDigits(pile.cards[i]);
         cards.append(static_cast<int>(i) < pile.faceDown
                          ? QLatin1Char('[') + name + QLatin1Char(']')
                          : name);
@@ -23,7 +25,8 @@ QString pileWords(const Pile& pile) {
 }
 
 QString words(std::uint32_t number, const Position& deal, const Solution& solution) {
-    QString text = QStringLiteral(
+    QString text = QCoreApplication::translate(
+                       "SolveReport",
                        "Deal %1\n"
                        "Piles from bottom to top, row by row from the top, left to right; "
                        "face-down cards in brackets:\n")
@@ -33,17 +36,19 @@ QString words(std::uint32_t number, const Position& deal, const Solution& soluti
     }
     switch (solution.verdict) {
         case Verdict::Winnable:
-            text += QStringLiteral("Winnable in %1 moves, turning every card uncovered:\n")
+            text += QCoreApplication::translate(
+                        "SolveReport", "Winnable in %1 moves, turning every card uncovered:\n")
                         .arg(solution.moves.size());
             for (size_t m = 0; m < solution.moves.size(); ++m) {
                 text += QStringLiteral("%1. %2\n").arg(m + 1, 3).arg(moveWords(solution.moves[m]));
             }
             break;
         case Verdict::NotWinnable:
-            text += QStringLiteral("Not winnable.\n");
+            text += QCoreApplication::translate("SolveReport", "Not winnable.\n");
             break;
         case Verdict::Unknown:
-            text += QStringLiteral("Undecided: the search gave up after %1 positions.\n")
+            text += QCoreApplication::translate(
+                        "SolveReport", "Undecided: the search gave up after %1 positions.\n")
                         .arg(solution.positions);
             break;
     }

@@ -50,8 +50,10 @@ constexpr int StatusPanelWidth = 90;
 // How often a deal waiting for a winnable number looks whether the search has found it.
 constexpr int SearchPollMs = 5;
 // What each status panel counts, for a screen reader: its name is the text it shows.
-const char* const StatusPanelMeanings[] = {"Cards on the foundations", "Face-down cards left",
-                                           "Time spent on the game"};
+const char* const StatusPanelMeanings[] = {
+    QT_TRANSLATE_NOOP("vo::TForm1", "Cards on the foundations"),
+    QT_TRANSLATE_NOOP("vo::TForm1", "Face-down cards left"),
+    QT_TRANSLATE_NOOP("vo::TForm1", "Time spent on the game")};
 
 }  // namespace
 
@@ -136,18 +138,18 @@ void TForm1::buildTable() {
 }
 
 void TForm1::buildMenu() {
-    FileMenu = menuBar()->addMenu(QStringLiteral("File"));
-    Nuovapartita1 = FileMenu->addAction(QStringLiteral("New game"));
+    FileMenu = menuBar()->addMenu(tr("File"));
+    Nuovapartita1 = FileMenu->addAction(tr("New game"));
     Nuovapartita1->setShortcut(Qt::Key_F2);
     connect(Nuovapartita1, &QAction::triggered, this, &TForm1::Nuovapartita1Click);
-    ReplayDeal = FileMenu->addAction(QStringLiteral("Replay deal"));
+    ReplayDeal = FileMenu->addAction(tr("Replay deal"));
     ReplayDeal->setShortcut(Qt::Key_F6);
     ReplayDeal->setEnabled(currentDeal_.has_value());
     connect(ReplayDeal, &QAction::triggered, this, &TForm1::ReplayDealClick);
-    DealNumber = FileMenu->addAction(QStringLiteral("Deal number..."));
+    DealNumber = FileMenu->addAction(tr("Deal number..."));
     DealNumber->setShortcut(Qt::Key_F7);
     connect(DealNumber, &QAction::triggered, this, &TForm1::DealNumberClick);
-    WinnableOnly = FileMenu->addAction(QStringLiteral("Winnable deals only"));
+    WinnableOnly = FileMenu->addAction(tr("Winnable deals only"));
     WinnableOnly->setCheckable(true);
     WinnableOnly->setChecked(GameSettings::winnableDealsOnly());
     connect(WinnableOnly, &QAction::toggled, this, &TForm1::WinnableOnlyClick);
@@ -159,27 +161,27 @@ void TForm1::buildMenu() {
         tellChoiceNotKept(*keepGameItem_, GameSettings::setKeepGameWhenClosing(on));
     });
     FileMenu->addSeparator();
-    Esci1 = FileMenu->addAction(QStringLiteral("Close"));
+    Esci1 = FileMenu->addAction(tr("Close", "ends the game and closes its window"));
     Esci1->setShortcut(Qt::Key_Escape);
     connect(Esci1, &QAction::triggered, this, &TForm1::Esci1Click);
 
     buildMoveMenu();
 
-    Statistiche1 = menuBar()->addMenu(QStringLiteral("Statistics"));
-    Visualizzastatistiche1 = Statistiche1->addAction(QStringLiteral("Show statistics"));
+    Statistiche1 = menuBar()->addMenu(tr("Statistics", "menu"));
+    Visualizzastatistiche1 = Statistiche1->addAction(tr("Show statistics"));
     Visualizzastatistiche1->setShortcut(Qt::Key_F3);
-    Azzerastatistiche1 = Statistiche1->addAction(QStringLiteral("Reset statistics"));
+    Azzerastatistiche1 = Statistiche1->addAction(tr("Reset statistics"));
     Azzerastatistiche1->setShortcut(Qt::Key_F4);
     connect(Visualizzastatistiche1, &QAction::triggered, this,
             &TForm1::Visualizzastatistiche1Click);
     connect(Azzerastatistiche1, &QAction::triggered, this, &TForm1::Azzerastatistiche1Click);
 
     HelpMenu = menuBar()->addMenu(QStringLiteral("?"));
-    Help1 = HelpMenu->addAction(QStringLiteral("Help"));
+    Help1 = HelpMenu->addAction(tr("Help"));
     Help1->setShortcut(Qt::Key_F1);
     connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
     HelpMenu->addSeparator();
-    About1 = HelpMenu->addAction(QStringLiteral("About"));
+    About1 = HelpMenu->addAction(tr("About"));
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
 }
 
@@ -196,7 +198,7 @@ void TForm1::buildMoveMenu() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(RedoItem, &QAction::triggered, this, &TForm1::RedoClick);
     MoveMenu->addSeparator();
-    HintItem = MoveMenu->addAction(QStringLiteral("Hint"));
+    HintItem = MoveMenu->addAction(tr("Hint"));
     HintItem->setShortcut(Qt::Key_F5);
     connect(HintItem, &QAction::triggered, this, &TForm1::HintClick);
     WinningLineItem = MoveMenu->addAction(tr("Show a winning line"));
@@ -246,7 +248,7 @@ void TForm1::buildStatusBar() {
         panel = new QLabel(bar);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setGeometry(index * StatusPanelWidth, 0, StatusPanelWidth, StatusBarHeight);
-        panel->setAccessibleDescription(StatusPanelMeanings[index]);
+        panel->setAccessibleDescription(tr(StatusPanelMeanings[index]));
     }
 }
 
@@ -447,7 +449,8 @@ void TForm1::Azzerastatistiche1Click() {
 }
 
 void TForm1::Help1Click() {
-    HelpWindow::open(*this, HelpFileName, HelpFolders(QCoreApplication::applicationDirPath()));
+    const QStringList folders = HelpFolders(QCoreApplication::applicationDirPath());
+    HelpWindow::open(*this, HelpFileFor(folders), folders);
 }
 
 void TForm1::About1Click() {

@@ -2,6 +2,8 @@
 
 #include "core/Rounding.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -30,9 +32,15 @@ ProgressCount countProgress(const TableCards& cards) {
     return count;
 }
 
-QString placedText(int placed) { return QStringLiteral(" Placed: %1").arg(placed); }
+QString placedText(int placed) {
+    return QCoreApplication::translate("Progress", " Placed: %1", "cards on the foundations")
+        .arg(placed);
+}
 
-QString remainsText(int faceDown) { return QStringLiteral(" Remains: %1").arg(faceDown); }
+QString remainsText(int faceDown) {
+    return QCoreApplication::translate("Progress", " Remains: %1", "face-down cards left")
+        .arg(faceDown);
+}
 
 long long elapsedMilliseconds(double elapsedDays) {
     return roundHalfEven(static_cast<long double>(elapsedDays) * MillisecondsPerDay);
@@ -42,7 +50,7 @@ QString clockText(double elapsedDays) {
     const long long milliseconds = elapsedMilliseconds(elapsedDays);
     // The remainder first: its size is below a day, so taking it never overflows.
     const long long timeOfDay = std::llabs(milliseconds % MillisecondsPerDay);
-    return QStringLiteral(" Time: %1.%2.%3")
+    return QCoreApplication::translate("Progress", " Time: %1.%2.%3", "hours, minutes, seconds")
         .arg(timeOfDay / 3600000)
         .arg(timeOfDay / 60000 % 60, 2, 10, QLatin1Char('0'))
         .arg(timeOfDay % 60000 / 1000, 2, 10, QLatin1Char('0'));

@@ -43,7 +43,7 @@ HelpWindow* HelpWindow::open(QWidget& owner, const QString& fileName, const QStr
         QStringList places;
         for (const QString& folder : folders) places << QDir::toNativeSeparators(folder);
         QMessageBox::warning(&owner, owner.window()->windowTitle(),
-                             QStringLiteral("Cannot find the help file \"%1\".\n\nLooked in:\n%2")
+                             tr("Cannot find the help file \"%1\".\n\nLooked in:\n%2")
                                  .arg(fileName, places.join(QLatin1Char('\n'))));
         return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -31,8 +32,9 @@ void showInformationBox(const QString& caption, const QString& message) {
 }
 
 bool askConfirmation(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
-                    QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("MessageBoxes", "Confirm", "caption of a question"),
+                    text, QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return execCentred(box) == QMessageBox::Yes;

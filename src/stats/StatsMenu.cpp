@@ -1,8 +1,10 @@
 #include "stats/StatsMenu.h"
 
 #include "platform/MessageBoxes.h"
-#include "storage/Statistics.h"
 #include "stats/TFormStatistiche.h"
+#include "storage/Statistics.h"
+
+#include <QCoreApplication>
 
 namespace vo {
 
@@ -16,7 +18,8 @@ void StatsMenu::ShowStatistics() {
 }
 
 void StatsMenu::ResetStats() {
-    if (askConfirmation(QStringLiteral("Reset statistics?"))) statistics_.ResetStats();
+    if (askConfirmation(QCoreApplication::translate("StatsMenu", "Reset statistics?")))
+        statistics_.ResetStats();
 }
 
 }  // namespace vo

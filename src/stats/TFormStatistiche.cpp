@@ -1,9 +1,9 @@
 #include "stats/TFormStatistiche.h"
 
+#include "core/CardId.h"
 #include "look/TableLook.h"
 #include "platform/Forms.h"
 #include "platform/Shapes.h"
-#include "core/CardId.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -26,13 +26,13 @@ constexpr int CountColumnWidth = 65;
 constexpr int GridLineWidth = 1;
 
 QString countText(std::int32_t count) {
-    return count > 0 ? QStringLiteral("%1 times").arg(count) : QStringLiteral("-");
+    return count > 0 ? TFormStatistiche::tr("%n times", nullptr, count) : QStringLiteral("-");
 }
 
 }  // namespace
 
 TFormStatistiche::TFormStatistiche(const StatsCounters& record, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics", "dialog"));
     setFont(formFont());
     setFixedSize(ClientSize);
 
@@ -40,8 +40,8 @@ TFormStatistiche::TFormStatistiche(const StatsCounters& record, QWidget* parent)
     Panel->setObjectName(QStringLiteral("Panel"));
     Panel->setGeometry(QRect(QPoint(0, 0), ClientSize));
 
-    LabelGamesWon = addLabel(QStringLiteral("Games won:"), 39, 35);
-    LabelGamesLost = addLabel(QStringLiteral("Games lost:"), 39, 71);
+    LabelGamesWon = addLabel(tr("Games won:"), 39, 35);
+    LabelGamesLost = addLabel(tr("Games lost:"), 39, 71);
     EditVinte = addCountEdit(107, 32);
     EditPerse = addCountEdit(107, 68);
 
@@ -57,7 +57,7 @@ TFormStatistiche::TFormStatistiche(const StatsCounters& record, QWidget* parent)
     StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid->installEventFilter(this);
 
-    LabelPlaced = addLabel(QStringLiteral("Placed:"), 39, 104);
+    LabelPlaced = addLabel(tr("Placed:", "games that ended with this many cards placed"), 39, 104);
 
     Panel->installEventFilter(this);
     // The edits are no tab stops and hand their focus to the panel: for the keyboard and a
@@ -66,9 +66,9 @@ TFormStatistiche::TFormStatistiche(const StatsCounters& record, QWidget* parent)
     Panel->setFocusPolicy(Qt::TabFocus);
     StringGrid->setFocus();
     StringGrid->setTabKeyNavigation(false);
-    StringGrid->setAccessibleName(QStringLiteral("Placed"));
-    EditVinte->setAccessibleName(QStringLiteral("Games won"));
-    EditPerse->setAccessibleName(QStringLiteral("Games lost"));
+    StringGrid->setAccessibleName(tr("Placed", "games that ended with this many cards placed"));
+    EditVinte->setAccessibleName(tr("Games won"));
+    EditPerse->setAccessibleName(tr("Games lost"));
     centreOnScreen(*this);
     FormCreate(record);
 }
@@ -97,12 +97,12 @@ void TFormStatistiche::FormCreate(const StatsCounters& record) {
     EditVinte->setText(QString::number(record.GamesWon));
     EditPerse->setText(QString::number(record.GamesLost));
     Panel->setAccessibleName(
-        QStringLiteral("Games won: %1, games lost: %2").arg(EditVinte->text(), EditPerse->text()));
+        tr("Games won: %1, games lost: %2").arg(EditVinte->text(), EditPerse->text()));
     StringGrid->setColumnWidth(0, PlacedColumnWidth + GridLineWidth);
     StringGrid->setColumnWidth(1, CountColumnWidth + GridLineWidth);
     for (int placed = CardCount; placed >= 0; --placed) {
         const int row = CardCount - placed;
-        StringGrid->setItem(row, 0, new QTableWidgetItem(QStringLiteral("%1 placed").arg(placed)));
+        StringGrid->setItem(row, 0, new QTableWidgetItem(tr("%n placed", nullptr, placed)));
         StringGrid->setItem(row, 1, new QTableWidgetItem(countText(record.PlacedTally[placed])));
     }
 }

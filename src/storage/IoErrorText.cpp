@@ -7,26 +7,26 @@ namespace vo {
 QString ioErrorText(int systemError) {
     switch (systemError) {
         case ENOENT:
-            return QStringLiteral("File not found");
+            return QCoreApplication::translate("IoErrorText", "File not found");
         case ENAMETOOLONG:
         case ENOTDIR:
         case ELOOP:
         case EILSEQ:
-            return QStringLiteral("Invalid filename");
+            return QCoreApplication::translate("IoErrorText", "Invalid filename");
         case EMFILE:
         case ENFILE:
-            return QStringLiteral("Too many open files");
+            return QCoreApplication::translate("IoErrorText", "Too many open files");
         case EACCES:
         case EPERM:
         case EROFS:
         case EISDIR:
         case ETXTBSY:
-            return QStringLiteral("File access denied");
+            return QCoreApplication::translate("IoErrorText", "File access denied");
         case ENOSPC:
         case EDQUOT:
-            return DiskFull;
+            return diskFullText();
         default:
-            return QStringLiteral("I/O error %1").arg(systemError);
+            return QCoreApplication::translate("IoErrorText", "I/O error %1").arg(systemError);
     }
 }
 

@@ -102,7 +102,7 @@ struct Failure {
 
     explicit operator bool() const { return error != 0; }
     bool outOfSpace() const { return error == ENOSPC || error == EDQUOT; }
-    QString text() const { return fellShort ? DiskFull : ioErrorText(error); }
+    QString text() const { return fellShort ? diskFullText() : ioErrorText(error); }
 };
 
 Failure lastError() { return Failure{errno}; }

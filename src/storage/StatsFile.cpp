@@ -58,7 +58,7 @@ QString readStatsFile(const StartFolder& folder, StatsCounters& record) {
         message = ioErrorText(errno);
     } else {
         record = decodeStats(bytes);
-        if (got < StatsFileSize) message = ReadBeyondEndOfFile;
+        if (got < StatsFileSize) message = readBeyondEndOfFileText();
     }
     closeFile(fd, message);
     return message;

@@ -21,8 +21,8 @@ QByteArray statsFilePath(const QByteArray& startDir);
 // that cannot be opened as a regular file for reading and writing (missing, read-only, a
 // folder, a pipe or a device, no access, a symbolic link the system refuses to follow) sets
 // `record` to zero and reports nothing, also for root; opening never waits. A short file overwrites
-// only the first bytes of `record` and reports ReadBeyondEndOfFile; a longer one gives its first
-// bytes.
+// only the first bytes of `record` and reports "Read beyond end of file"; a longer one gives its
+// first bytes.
 QString readStatsFile(const StartFolder& folder, StatsCounters& record);
 
 // Writes `record` to the file through writeFileSafely (SafeFileWrite.h) and returns the
@@ -34,7 +34,7 @@ QString readStatsFile(const StartFolder& folder, StatsCounters& record);
 // - A file that is not ours is rewritten in place, so that it stays its owner's.
 // - Anything but a regular file or a link (a pipe, a device, a folder), a read-only file
 //   (also for root) and a folder that takes no new file get nothing, and nothing is reported.
-// A failed write returns its message (DiskFull when short), leaves a replaced file whole and
+// A failed write returns its message ("Disk full" when short), leaves a replaced file whole and
 // no file of its own behind. Nothing else in the folder is ever touched.
 QString writeStatsFile(const StartFolder& folder, const StatsCounters& record);
 

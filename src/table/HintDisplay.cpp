@@ -16,7 +16,6 @@ namespace vo {
 
 namespace {
 
-const QString NoMovesText = QStringLiteral("No moves left");
 const QString LabelStyle = QStringLiteral(
     "QLabel { background: black; color: yellow; border: 2px solid yellow; padding: 6px; }");
 // The gap between the outlined card and how sure the hint is.
@@ -144,7 +143,7 @@ QString HintDisplay::certaintyText(const Hint& hint) {
 void HintDisplay::showMessage() {
     // Made when first needed: laying out its text at start-up would delay the window.
     if (!message_) {
-        message_ = new QLabel(NoMovesText, &panel_);
+        message_ = new QLabel(QCoreApplication::translate("HintDisplay", "No moves left"), &panel_);
         message_->setObjectName(QStringLiteral("HintMessage"));
         // Presses go through to the cards beneath, as through the outlines.
         message_->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -16,27 +16,33 @@ namespace {
 // What the eye sees of a place: its top card, face up or down, or nothing.
 QString nameOfPlace(const GameModel& model, Place place, const std::vector<TableCard>& resting) {
     const QString where = placeTitle(place);
-    if (resting.empty()) return where + QStringLiteral(": empty");
+    if (resting.empty()) return TableAccessibility::tr("%1: empty", "a place").arg(where);
     const TableCard& top = resting.back();
     // A won table is frozen face down in the rules, yet shows every face.
-    if (top.faceDown && !model.GameWon()) return where + QStringLiteral(": face-down card");
-    return where + QStringLiteral(": ") + cardName(top.cardId);
+    if (top.faceDown && !model.GameWon())
+        return TableAccessibility::tr("%1: face-down card", "a place").arg(where);
+    return TableAccessibility::tr("%1: %2", "a place, its top card")
+        .arg(where, cardName(top.cardId));
 }
 
 QString beneathText(const GameModel& model, const std::vector<TableCard>& resting) {
-    if (resting.size() < 2) return resting.empty() ? QString() : QStringLiteral("no card beneath");
+    if (resting.size() < 2)
+        return resting.empty() ? QString() : TableAccessibility::tr("no card beneath");
     const int beneath = int(resting.size()) - 1;
     // A won table is frozen face down in the rules, yet shows every face.
     const int faceDown =
         model.GameWon() ? 0
                         : int(std::count_if(resting.begin(), resting.end() - 1,
                                             [](const TableCard& card) { return card.faceDown; }));
-    const QString count = beneath == 1 ? QStringLiteral("1 card beneath")
-                                       : QStringLiteral("%1 cards beneath").arg(beneath);
-    if (faceDown == 0) return count + QStringLiteral(", face up");
-    if (faceDown == beneath) return count + QStringLiteral(", face down");
-    return count +
-           QStringLiteral(": %1 face down, %2 face up").arg(faceDown).arg(beneath - faceDown);
+    const QString count = beneath == 1 ? TableAccessibility::tr("1 card beneath")
+                                       : TableAccessibility::tr("%1 cards beneath").arg(beneath);
+    // The cards beneath, one or many, agree with their face in some languages.
+    if (faceDown == 0)
+        return TableAccessibility::tr("%1, face up", "the cards beneath", beneath).arg(count);
+    if (faceDown == beneath)
+        return TableAccessibility::tr("%1, face down", "the cards beneath", beneath).arg(count);
+    return TableAccessibility::tr("%1: %2 face down, %3 face up", "the cards beneath")
+        .arg(count, QString::number(faceDown), QString::number(beneath - faceDown));
 }
 
 // One place of the table: a list item with no children, drawn around its top card.
@@ -90,7 +96,7 @@ private:
 class AccessibleTable : public QAccessibleWidget {
 public:
     AccessibleTable(QWidget* panel, const TableAccessibility& table)
-        : QAccessibleWidget(panel, QAccessible::List, QStringLiteral("Card table")),
+        : QAccessibleWidget(panel, QAccessible::List, TableAccessibility::tr("Card table")),
           table_(table) {}
 
     int childCount() const override { return PlaceCount; }
@@ -116,7 +122,7 @@ public:
         return nullptr;
     }
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return QStringLiteral("Card table");
+        if (kind == QAccessible::Name) return TableAccessibility::tr("Card table");
         if (kind == QAccessible::Description) return table_.tableDescription();
         return QAccessibleWidget::text(kind);
     }
@@ -176,7 +182,8 @@ void TableAccessibility::refresh() {
         const std::vector<TableCard> resting = model_.cardsOn(where);
         QString name = nameOfPlace(model_, where, resting);
         if (placeFocused(index) && keyboard_.heldCard() >= 0)
-            name += QStringLiteral("; holding the ") + cardName(keyboard_.heldCard());
+            name = tr("%1; holding the %2", "a place, the card held over it")
+                       .arg(name, cardName(keyboard_.heldCard()));
         QString description = beneathText(model_, resting);
         if (name != names_[size_t(index)]) {
             names_[size_t(index)] = std::move(name);

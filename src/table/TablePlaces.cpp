@@ -2,6 +2,8 @@
 
 #include "core/CardId.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vo {
@@ -18,18 +20,10 @@ int gridIndexOf(Place place) {
 
 QString placeTitle(Place place) {
     if (place.kind == Place::Kind::Foundation)
-        return QStringLiteral("Foundation %1").arg(place.index + 1);
-    return QStringLiteral("Row %1, column %2")
+        return QCoreApplication::translate("TablePlaces", "Foundation %1").arg(place.index + 1);
+    return QCoreApplication::translate("TablePlaces", "Row %1, column %2")
         .arg(pileRow(place.index) + 1)
         .arg(pileColumn(place.index) + 1);
-}
-
-QString cardName(int cardId) {
-    static const char* const Ranks[RanksPerSuit] = {"ace", "two",   "three", "four",   "five",
-                                                    "six", "seven", "jack",  "knight", "king"};
-    static const char* const Suits[SlotCount] = {"coins", "swords", "cups", "batons"};
-    return QStringLiteral("%1 of %2")
-        .arg(QLatin1String(Ranks[rankOf(cardId)]), QLatin1String(Suits[suitOf(cardId)]));
 }
 
 }  // namespace vo

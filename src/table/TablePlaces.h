@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CardNames.h"
 #include "core/GameModel.h"
 
 #include <QString>
@@ -22,8 +23,5 @@ int gridIndexOf(Place place);
 
 // The place's name as a player says it: "Foundation 1", "Row 2, column 3".
 QString placeTitle(Place place);
-
-// The card's name as a player says it: "ace of coins", "four of swords", "king of batons".
-QString cardName(int cardId);
 
 }  // namespace vo

@@ -26,12 +26,12 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     [[ ", $(field Depends)" == *", $library (>= "* ]] ||
         fail "Depends names no version of $library: $(field Depends)"
 done
-[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
+[ "$(field Recommends)" = "qt6-wayland, qt6-translations-l10n" ] || fail "Recommends is '$(field Recommends)'"
 
 dpkg-deb -x "$deb" "$work/root"
 dpkg-deb -c "$deb"
 for file in usr/games/veltano-ombrizo usr/libexec/veltano-ombrizo/menu-start \
-    usr/share/veltano-ombrizo/veltanoombrizo.hlp \
+    usr/share/veltano-ombrizo/veltanoombrizo.hlp usr/share/veltano-ombrizo/veltanoombrizo_it.hlp \
     usr/share/applications/veltano-ombrizo.desktop \
     usr/share/icons/hicolor/16x16/apps/veltano-ombrizo.png \
     usr/share/icons/hicolor/32x32/apps/veltano-ombrizo.png \
