@@ -3,9 +3,9 @@
 // dealt table and played again, and refused where the table does not allow them.
 
 #include "core/GameModel.h"
-#include "core/Solver.h"
 #include "storage/Statistics.h"
 #include "support/LaidCards.h"
+#include "support/SolverLine.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -47,25 +47,6 @@ struct TableState {
 
 TableState stateOf(const GameModel& model) {
     return {model.TableSnapshot(), model.AceSlotTaken(), model.PlacedCount()};
-}
-
-// The steps of the solver's line from the dealt table: each move, then the turn of each
-// face-down card it uncovered.
-std::vector<GameStep> winningSteps(std::uint32_t number) {
-    GameModel model;
-    deal(model, number);
-    std::vector<GameStep> steps;
-    for (const Move& move : Solve(DealPosition(number)).moves) {
-        const Place from = model.placeOf(move.card);
-        steps.push_back(model.stepOf(move));
-        if (!model.playStep(steps.back())) return {};
-        const std::vector<TableCard> left = model.cardsOn(from);
-        if (!left.empty() && left.back().faceDown) {
-            steps.push_back(turnStep(left.back().cardId));
-            if (!model.playStep(steps.back())) return {};
-        }
-    }
-    return steps;
 }
 
 // Lets the card lie where the table's slide would leave it, and recounts.

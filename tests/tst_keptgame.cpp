@@ -2,10 +2,10 @@
 // file is taken at start-up, whatever lies in its place, and set aside when it cannot be laid
 // out again.
 
-#include "core/Solver.h"
 #include "storage/KeptGameFile.h"
 #include "storage/KeptGameFormat.h"
 #include "support/FileFixtures.h"
+#include "support/SolverLine.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,20 +67,9 @@ KeptGame dealOnePlayed() {
 
 // Deal `number` played to the win along the solver's line, each card it uncovers turned.
 KeptGame wonGame(std::uint32_t number) {
-    GameModel model;
     KeptGame game;
     game.deal = number;
-    layKeptGame(model, game, 0.0);
-    for (const Move& move : Solve(DealPosition(number)).moves) {
-        const Place from = model.placeOf(move.card);
-        game.steps.push_back(model.stepOf(move));
-        model.playStep(game.steps.back());
-        const std::vector<TableCard> left = model.cardsOn(from);
-        if (!left.empty() && left.back().faceDown) {
-            game.steps.push_back(turnStep(left.back().cardId));
-            model.playStep(game.steps.back());
-        }
-    }
+    game.steps = winningSteps(number);
     game.stepsDone = int(game.steps.size());
     return game;
 }
