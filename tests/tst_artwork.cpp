@@ -310,8 +310,10 @@ private slots:
         const QIcon icon = load.take();
         QCOMPARE(icon.availableSizes(),
                  QList<QSize>({QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)}));
-        QCOMPARE(icon.pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32),
-                 QImage(iconPath(48)).convertToFormat(QImage::Format_ARGB32));
+        // A pixmap holds premultiplied pixels: compared as such, since taking the alpha back
+        // out rounds differently from one processor to another.
+        QCOMPARE(icon.pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage(iconPath(48)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 };
 

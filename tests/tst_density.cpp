@@ -180,9 +180,10 @@ private slots:
         const int density = PictureList::densityFor(askedRatio());
         const QPixmap shown = about.findChild<QLabel*>(QStringLiteral("ImageProduct"))->pixmap();
         QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
-        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+        // Premultiplied on both sides, as the pixmap holds it (see tst_artwork).
+        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  QImage(PictureList::pathAtDensity(productPicturePath(), density))
-                     .convertToFormat(QImage::Format_ARGB32));
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     // Forty flights leave trails of scaled cards: none of them shows fuchsia at its corners.

@@ -2,15 +2,41 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 
 #include "artwork/artwork.h"
 
 namespace {
 
-bool save(const QDir& root, const QString& path, const QImage& image, const char* format = nullptr,
+// `image` with its alpha taken out of the colours, rounded half up. Qt's own conversion rounds
+// halves one way or the other depending on the processor, and the files must be the same on
+// every machine.
+QImage straightAlpha(const QImage& image) {
+    QImage straight(image.size(), QImage::Format_ARGB32);
+    straight.setDevicePixelRatio(image.devicePixelRatio());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(straight.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(from[x]);
+            const auto unmultiplied = [alpha](int value) {
+                return std::min(255, (value * 255 + alpha / 2) / alpha);
+            };
+            to[x] = alpha == 0 ? 0
+                               : qRgba(unmultiplied(qRed(from[x])), unmultiplied(qGreen(from[x])),
+                                       unmultiplied(qBlue(from[x])), alpha);
+        }
+    }
+    return straight;
+}
+
+// Transparent pictures are drawn premultiplied and written with straight alpha.
+bool save(const QDir& root, const QString& path, const QImage& drawn, const char* format = nullptr,
           int quality = -1) {
     const QString file = root.filePath(path);
+    const QImage image =
+        drawn.format() == QImage::Format_ARGB32_Premultiplied ? straightAlpha(drawn) : drawn;
     if (!QDir().mkpath(QFileInfo(file).path()) || !image.save(file, format, quality)) {
         std::fprintf(stderr, "draw-artwork: cannot write %s\n", qPrintable(file));
         return false;

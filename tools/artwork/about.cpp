@@ -9,7 +9,8 @@
 namespace artwork {
 
 QImage drawProductPicture(int density) {
-    QImage image = canvas(QSize(32, 32), density, QImage::Format_ARGB32, Qt::transparent);
+    QImage image =
+        canvas(QSize(32, 32), density, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 

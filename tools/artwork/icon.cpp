@@ -18,7 +18,7 @@ const QColor kFringe(222, 170, 45);
 
 // At 16 pixels smooth edges turn to mush, so every pixel is placed by hand.
 QImage drawTinyIcon() {
-    QImage image(16, 16, QImage::Format_ARGB32);
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.fillRect(1, 0, 13, 10, kClothInk);
@@ -91,7 +91,7 @@ void paintLargeIcon(QPainter& p, qreal logicalSize, qreal devicePixel) {
 // at a higher density, so its lines grow with it.
 QImage drawLargeIcon(int size) {
     const qreal density = std::max(1.0, size / 48.0);
-    QImage image(size, size, QImage::Format_ARGB32);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(density);
     image.fill(Qt::transparent);
     QPainter p(&image);
