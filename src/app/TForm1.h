@@ -164,7 +164,8 @@ private:
     // Lays out the game kept at the last close, or tells the player why it cannot come back.
     void restoreKeptGame();
 
-    // The components. Each widget, menu and action has its name as its object name.
+    // The components. Each widget, the timer, each menu and command bears its name as its
+    // object name; the outlines are ShapeAsso1 to ShapeAsso4.
     BevelPanel* PanelGioco = nullptr;
     std::array<ShapeRect*, SlotCount> ShapeAsso{};  // outlines of foundation slots 0..3
     ImgView32* ImgView = nullptr;                   // surface of the victory animation
