@@ -71,7 +71,7 @@ void benchBlendedDraw(TForm1& form) {
     ImgView32 view;
     view.resize(594, 540);
     view.resetSurface(ratio, QColor(0, 128, 0));
-    const QImage card = withColorKey(form.ImageList.image(9, ratio), ratio);
+    const QImage card = withColorKey(form.cardPictures().image(9, ratio), ratio);
     constexpr int Draws = 200000;
     QElapsedTimer timer;
     timer.start();
@@ -92,7 +92,7 @@ void benchFrameWork(TForm1& form) {
         if (sincePause.isValid()) frameNs.push_back(sincePause.nsecsElapsed());
         sincePause.start();
     });
-    PaintCounter counter(form.ImgView);
+    PaintCounter counter(form.victoryView());
     constexpr int Runs = 3;
     for (int run = 0; run < Runs; ++run) {
         dealQuickly(form);

@@ -9,6 +9,7 @@
 #include "platform/Shapes.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/NamedChild.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -430,24 +431,23 @@ private slots:
         bool shown = false, modal = false, closedByEsc = false;
         QString version;
         ModalAnswerer answerer([&](QWidget* window) {
-            shown = game.form().FormAbout && window == game.form().FormAbout &&
-                    game.form().FormAbout->isVisible();
+            TFormAbout* about = game.form().aboutDialog();
+            shown = about && window == about && about->isVisible();
             if (!shown) {
                 window->close();
                 return;
             }
-            modal = game.form().FormAbout->isModal() &&
-                    game.form().FormAbout->parentWidget() == &game.form();
-            version = game.form().FormAbout->LabelVersioneProgramma->text();
-            QTest::keyClick(game.form().FormAbout, Qt::Key_Escape);
+            modal = about->isModal() && about->parentWidget() == &game.form();
+            version = about->LabelVersioneProgramma->text();
+            QTest::keyClick(about, Qt::Key_Escape);
             closedByEsc = !window->isVisible();
         });
-        game.form().About1->trigger();
+        namedChild<QAction>(game.form(), "About1").trigger();
         QVERIFY(shown);
         QVERIFY(modal);
         QCOMPARE(version, QStringLiteral("Version 0.4.0.5 - 2007"));
         QVERIFY(closedByEsc);
-        QCOMPARE(game.form().FormAbout, nullptr);
+        QCOMPARE(game.form().aboutDialog(), nullptr);
         QVERIFY(game.form().findChildren<TFormAbout*>().isEmpty());
         // Esc went to the dialog, not to the main window's "Close".
         QVERIFY(game.form().isVisible());

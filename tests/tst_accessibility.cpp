@@ -60,7 +60,7 @@ private slots:
         layTable(game.form(), {up(AceCoins, slot(0), 0), down(JackCups, pile(1, 2), 0),
                                down(KnightBatons, pile(1, 2, 2), 1), up(FourSwords, pile(1, 2, 4), 2),
                                down(SevenCups, pile(3, 3), 0)});
-        const QStringList read = readTable(game.form().PanelGioco);
+        const QStringList read = readTable(game.form().tableSurface());
         QCOMPARE(read.size(), PlaceCount);
         QCOMPARE(read[0], QStringLiteral("Foundation 1: ace of coins | no card beneath"));
         QCOMPARE(read[GridColumns], QStringLiteral("Foundation 2: empty | "));
@@ -69,10 +69,11 @@ private slots:
         QCOMPARE(read[3 * GridColumns + 4],
                  QStringLiteral("Row 4, column 4: face-down card | no card beneath"));
         QCOMPARE(read[1], QStringLiteral("Row 1, column 1: empty | "));
-        const QString said = everythingSaid(game.form().PanelGioco);
+        const QString said = everythingSaid(game.form().tableSurface());
         for (int hidden : {JackCups, KnightBatons, SevenCups})
             QVERIFY2(!said.contains(cardName(hidden)), qPrintable(cardName(hidden)));
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(game.form().PanelGioco);
+        QAccessibleInterface* table =
+            QAccessible::queryAccessibleInterface(game.form().tableSurface());
         QCOMPARE(table->role(), QAccessible::List);
         QCOMPARE(table->child(0)->role(), QAccessible::ListItem);
         QCOMPARE(table->indexOfChild(table->child(7)), 7);
@@ -84,7 +85,7 @@ private slots:
         GameFixture game;
         layTable(game.form(), {up(AceCoins, pile(0, 0, 4), 2), down(TwoCoins, pile(0, 0), 0),
                                up(SevenCups, pile(2, 1, 4), 2), up(JackCups, pile(2, 2, 4), 2)});
-        QWidget* panel = game.form().PanelGioco;
+        QWidget* panel = game.form().tableSurface();
         QCOMPARE(readTable(panel)[1],
                  QStringLiteral("Row 1, column 1: ace of coins | 1 card beneath, face down"));
         dragCard(game.table().FindCardSprite(AceCoins), slot(0));
@@ -105,7 +106,8 @@ private slots:
     void focusAndHeldCard() {
         GameFixture game;
         layTable(game.form(), {up(SevenCups, pile(0, 1, 4), 2)});
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(game.form().PanelGioco);
+        QAccessibleInterface* table =
+            QAccessible::queryAccessibleInterface(game.form().tableSurface());
         QVERIFY(!table->focusChild());
         QTest::keyClick(&game.form(), Qt::Key_Right);
         QTest::keyClick(&game.form(), Qt::Key_Right);
@@ -136,17 +138,17 @@ private slots:
         GameFixture game;
         layBuiltTable(game.form(), CardCount);
         QVERIFY(game.model().GameWon());
-        QCOMPARE(readTable(game.form().PanelGioco)[3 * GridColumns],
+        QCOMPARE(readTable(game.form().tableSurface())[3 * GridColumns],
                  QStringLiteral("Foundation 4: king of batons | 9 cards beneath, face up"));
         game.deal();
-        for (const QString& place : readTable(game.form().PanelGioco)) {
+        for (const QString& place : readTable(game.form().tableSurface())) {
             if (place.startsWith(QStringLiteral("Foundation")))
                 QVERIFY(place.endsWith(QStringLiteral(": empty | ")));
             else
                 QVERIFY2(place.contains(QStringLiteral("card")), qPrintable(place));
         }
         // The dealt table: every face-down card under a face-up one stays unnamed.
-        const QString said = everythingSaid(game.form().PanelGioco);
+        const QString said = everythingSaid(game.form().tableSurface());
         for (const TableCard& card : game.model().TableSnapshot()) {
             QCOMPARE(said.contains(cardName(card.cardId) + QLatin1Char('\n')) ||
                          said.endsWith(cardName(card.cardId)),
@@ -159,7 +161,7 @@ private slots:
         GameFixture game;
         layTable(game.form(), {down(KnightBatons, pile(0, 0), 0), up(JackCups, pile(0, 0, 2), 1),
                                up(SevenCups, pile(0, 0, 4), 2)});
-        QCOMPARE(readTable(game.form().PanelGioco)[1],
+        QCOMPARE(readTable(game.form().tableSurface())[1],
                  QStringLiteral("Row 1, column 1: seven of cups | 2 cards beneath: 1 face down, "
                                 "1 face up"));
     }
@@ -168,12 +170,13 @@ private slots:
     void noGameSaysWhatToDo() {
         GameFixture game;
         QVERIFY(QTest::qWaitForWindowActive(&game.form()));
-        QCOMPARE(QApplication::focusWidget(), game.form().PanelGioco);
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(game.form().PanelGioco);
+        QCOMPARE(QApplication::focusWidget(), game.form().tableSurface());
+        QAccessibleInterface* table =
+            QAccessible::queryAccessibleInterface(game.form().tableSurface());
         QCOMPARE(table->text(QAccessible::Description), QStringLiteral("No game: F2 deals"));
         game.deal();
         QCOMPARE(table->text(QAccessible::Description), QString());
-        QCOMPARE(QApplication::focusWidget(), game.form().PanelGioco);
+        QCOMPARE(QApplication::focusWidget(), game.form().tableSurface());
     }
 
     void statusPanelsAreDescribed() {

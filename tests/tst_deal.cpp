@@ -11,7 +11,6 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <map>
 
@@ -89,7 +88,7 @@ private slots:
         QCOMPARE(game.form().statusText(TForm1::PlacedPanel), QStringLiteral(" Placed: 0"));
         QCOMPARE(game.form().statusText(TForm1::RemainsPanel), QStringLiteral(" Remains: 24"));
         QCOMPARE(game.form().statusText(TForm1::TimePanel), QStringLiteral(" Time: 0.00.00"));
-        QVERIFY(game.form().TimerTempo->isActive());
+        QVERIFY(game.form().clockRunning());
         QCOMPARE(game.model().GameStartTime(), GameFixture::fixedNow());
         QVERIFY(!game.model().NoGameYet());
         QVERIFY(!game.model().GameWon());
@@ -105,7 +104,7 @@ private slots:
         game.deal();
         for (TImageZund* card : game.cards()) {
             const int image = game.cardOf(card).faceDown ? CardBackImage : card->CardId;
-            QCOMPARE(card->picture(), game.form().ImageList.image(image));
+            QCOMPARE(card->picture(), game.form().cardPictures().image(image));
         }
     }
 
@@ -119,7 +118,7 @@ private slots:
             // While the cards go down the status bar is empty and the clock stands still.
             for (auto panel : {TForm1::PlacedPanel, TForm1::RemainsPanel, TForm1::TimePanel})
                 QVERIFY(game.form().statusText(panel).isEmpty());
-            QVERIFY(!game.form().TimerTempo->isActive());
+            QVERIFY(!game.form().clockRunning());
         };
         game.deal();
         QCOMPARE(pauses, std::vector<int>(CardCount, 75));
@@ -143,7 +142,7 @@ private slots:
         game.deal();
         game.deal();
         QCOMPARE(game.cards().size(), size_t(CardCount));
-        const auto all = game.form().PanelGioco->findChildren<TImageZund*>();
+        const auto all = game.form().tableSurface()->findChildren<TImageZund*>();
         QCOMPARE(all.size(), CardCount);
         QSet<QString> names;
         for (TImageZund* card : all) names.insert(card->objectName());
@@ -160,7 +159,7 @@ private slots:
         QCOMPARE(cleared.count(), 1);
         QCOMPARE(game.pauses, CardCount);
         QCOMPARE(game.cards().size(), size_t(CardCount));
-        QCOMPARE(game.form().PanelGioco->findChildren<TImageZund*>().size(), CardCount);
+        QCOMPARE(game.form().tableSurface()->findChildren<TImageZund*>().size(), CardCount);
         const auto& dealt = game.model().DealtFlags();
         QVERIFY(std::all_of(dealt.begin(), dealt.end(), [](bool f) { return f; }));
     }
@@ -176,7 +175,7 @@ private slots:
         QVERIFY(!game.form().isVisible());
         // The deal never finished: no game was started and the clock never ran.
         QVERIFY(game.model().NoGameYet());
-        QVERIFY(!game.form().TimerTempo->isActive());
+        QVERIFY(!game.form().clockRunning());
         QVERIFY(!game.model().DealRunning());
     }
 
@@ -189,7 +188,7 @@ private slots:
         game.onPause = nullptr;
         game.deal();
         QCOMPARE(game.cards().size(), size_t(CardCount));
-        QVERIFY(game.form().TimerTempo->isActive());
+        QVERIFY(game.form().clockRunning());
     }
 };
 

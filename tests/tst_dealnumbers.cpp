@@ -15,6 +15,7 @@
 #include "support/GameFixture.h"
 #include "support/LaidCards.h"
 #include "support/ModalAnswerer.h"
+#include "support/NamedChild.h"
 #include "support/TableLayout.h"
 #include "table/HintDisplay.h"
 #include "table/TImageZund.h"
@@ -120,7 +121,7 @@ private slots:
 
     void replayDealsTheSameTableAgain() {
         GameFixture game;
-        QVERIFY(!game.form().ReplayDeal->isEnabled());
+        QVERIFY(!namedChild<QAction>(game.form(), "ReplayDeal").isEnabled());
         QTest::keyClick(&game.form(), Qt::Key_F2);
         const std::uint32_t first = clockNumber();
         QCOMPARE(game.form().currentDeal(), std::optional<std::uint32_t>(first));
@@ -250,9 +251,9 @@ private slots:
         // How sure it is shows just below the card, on the table, letting clicks through.
         QCOMPARE(shown.certainty(), HintDisplay::certaintyText(hint));
         const auto* certainty =
-            game.form().PanelGioco->findChild<QLabel*>(QStringLiteral("HintCertainty"));
+            game.form().tableSurface()->findChild<QLabel*>(QStringLiteral("HintCertainty"));
         QVERIFY(certainty && certainty->isVisible());
-        QVERIFY(game.form().PanelGioco->rect().contains(certainty->geometry()));
+        QVERIFY(game.form().tableSurface()->rect().contains(certainty->geometry()));
         QVERIFY(certainty->y() > shown.cardOutline()->bottom());
         QVERIFY(certainty->y() < shown.cardOutline()->bottom() + 10);
         QVERIFY(certainty->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -288,7 +289,7 @@ private slots:
         QVERIFY(!shown.cardOutline());
         QVERIFY(shown.timer().isActive());
         // Made at its first showing, it lies on the table over the cards.
-        QWidget* table = game.form().PanelGioco;
+        QWidget* table = game.form().tableSurface();
         const auto* label = table->findChild<QLabel*>(QStringLiteral("HintMessage"));
         QVERIFY(label && label->isVisible());
         QVERIFY(table->rect().contains(label->geometry()));
@@ -398,9 +399,10 @@ private slots:
         QTemporaryDir startDir;
         {
             GameFixture game(startDir.path());
-            QVERIFY(game.form().WinnableOnly->isCheckable());
-            QVERIFY(!game.form().WinnableOnly->isChecked());
-            game.form().WinnableOnly->trigger();
+            QAction& winnableOnly = namedChild<QAction>(game.form(), "WinnableOnly");
+            QVERIFY(winnableOnly.isCheckable());
+            QVERIFY(!winnableOnly.isChecked());
+            winnableOnly.trigger();
             game.deal();
             game.form().close();
         }
@@ -409,7 +411,7 @@ private slots:
         QCOMPARE(QDir(startDir.path()).entryList(QDir::Files),
                  QStringList{QStringLiteral("statistiche.dat")});
         GameFixture again(startDir.path());
-        QVERIFY(again.form().WinnableOnly->isChecked());
+        QVERIFY(namedChild<QAction>(again.form(), "WinnableOnly").isChecked());
     }
 
     void winnableDealsOnlyThatCannotBeKeptIsSaid() {
@@ -419,8 +421,9 @@ private slots:
         MessageBoxAnswerer answerer;
         {
             GameFixture game;
-            game.form().WinnableOnly->trigger();
-            QVERIFY(game.form().WinnableOnly->isChecked());
+            QAction& winnableOnly = namedChild<QAction>(game.form(), "WinnableOnly");
+            winnableOnly.trigger();
+            QVERIFY(winnableOnly.isChecked());
         }
         QVERIFY(QDir(GameSettings::filePath()).removeRecursively());
         QCOMPARE(answerer.boxes.size(), 1);
@@ -432,7 +435,7 @@ private slots:
     void winnableDealsOnlyDealsTheFirstWinnableNumberFromTheClock() {
         GameSettings::setWinnableDealsOnly(true);
         GameFixture game;
-        QVERIFY(game.form().WinnableOnly->isChecked());
+        QVERIFY(namedChild<QAction>(game.form(), "WinnableOnly").isChecked());
         QTest::keyClick(&game.form(), Qt::Key_F2);
         const std::uint32_t dealt = *game.form().currentDeal();
         QVERIFY(dealt >= clockNumber());

@@ -80,7 +80,7 @@ private slots:
         game.form().show();
         QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), askedRatio());
         QCOMPARE(game.form().devicePixelRatioF(), askedRatio());
-        QCOMPARE(game.form().PanelGioco->size(), TableSize);  // the layout stays logical
+        QCOMPARE(game.form().tableSurface()->size(), TableSize);  // the layout stays logical
     }
 
     void aDealtCardShowsThePictureDrawnForTheScreen_data() {
@@ -113,7 +113,7 @@ private slots:
         GameFixture game;
         game.form().show();
         game.deal();
-        verifyNothingPinkish(game.form().PanelGioco->grab().toImage());
+        verifyNothingPinkish(game.form().tableSurface()->grab().toImage());
     }
 
     // Stopped at its first pause, the run has drawn the won table: kings on the foundations
@@ -125,7 +125,7 @@ private slots:
         game.onPause = [&game](int) { game.form().pacing().stopAnimations(); };
         game.victory().ForceFinish();
         const qreal ratio = askedRatio();
-        ImgView32& view = *game.form().ImgView;
+        ImgView32& view = *game.form().victoryView();
         QCOMPARE(view.surfaceRatio(), ratio);
         QCOMPARE(view.surface().width(), qRound(view.width() * ratio));
         const QImage shown = view.grab().toImage();
@@ -133,7 +133,7 @@ private slots:
         verifyNothingPinkish(shown);
         if (!isWholeRatio(ratio)) return;
         const int density = int(ratio);
-        const int border = game.form().PanelGioco->penWidth();
+        const int border = game.form().tableSurface()->penWidth();
         compareOpaquePixels(shown, QPoint(200, 254) * density,
                             keyedArtwork(QStringLiteral(":/banners/banner1.png"), density));
         for (int slot = 0; slot < SlotCount; ++slot) {
@@ -159,7 +159,7 @@ private slots:
         game.form().show();
         game.deal();
         game.onPause = [&game](int) { game.form().pacing().stopAnimations(); };
-        ImgView32& view = *game.form().ImgView;
+        ImgView32& view = *game.form().victoryView();
         const QRect banner(200, 254, 198, 37);
         game.victory().ForceFinish();
         const QImage first = view.grab(banner).toImage();
@@ -192,7 +192,7 @@ private slots:
         game.form().show();
         game.deal();
         game.victory().ForceFinish();
-        verifyNothingPinkish(game.form().ImgView->grab().toImage());
+        verifyNothingPinkish(game.form().victoryView()->grab().toImage());
     }
 };
 

@@ -10,7 +10,6 @@
 #include "table/TImageZund.h"
 
 #include <QTest>
-#include <QTimer>
 
 using namespace vo;
 
@@ -125,8 +124,8 @@ private slots:
         QTest::keyClicks(&form, "Quorvale");
 
         QVERIFY(frames > 40 * 49);  // all forty cards flew
-        QVERIFY(form.ImgView->isVisible());
-        QVERIFY(!form.TimerTempo->isActive());
+        QVERIFY(form.victoryView()->isVisible());
+        QVERIFY(!form.clockRunning());
         QVERIFY(game.victory().KeyBuffer.empty());
         flags.verifyAgainst(game);
         for (TImageZund* card : game.cards()) {
@@ -163,7 +162,7 @@ private slots:
         countFrames(game, frames);
         QTest::keyClicks(&form, "Quorvale");
         QCOMPARE(frames, 0);
-        QVERIFY(form.ImgView->isHidden());
+        QVERIFY(form.victoryView()->isHidden());
         QVERIFY(game.victory().KeyBuffer.empty());
         flags.verifyAgainst(game);
     }
@@ -175,8 +174,8 @@ private slots:
         countFrames(game, frames);
         QTest::keyClicks(&game.form(), "quorvalE");
         QCOMPARE(frames, 0);
-        QVERIFY(game.form().ImgView->isHidden());
-        QVERIFY(game.form().TimerTempo->isActive());
+        QVERIFY(game.form().victoryView()->isHidden());
+        QVERIFY(game.form().clockRunning());
     }
 
     void keysTypedDuringTheFinish_data() {
@@ -207,7 +206,7 @@ private slots:
             }
         };
         QTest::keyClicks(&form, "Quorvale");
-        QCOMPARE(form.ImgView->layerCount(), runs);
+        QCOMPARE(form.victoryView()->layerCount(), runs);
         QCOMPARE(QString::fromStdString(game.victory().KeyBuffer), left);
     }
 
@@ -221,11 +220,11 @@ private slots:
                 if (!form.table().FindCardSprite(suit * 10)) typed = true;
             }
             if (typed) QTest::keyClicks(&form, "Quorvale");
-            QVERIFY(form.ImgView->isHidden());
+            QVERIFY(form.victoryView()->isHidden());
         };
         game.deal();
         QVERIFY(typed);  // the fixed clock deals card 39 before one of the aces
-        QVERIFY(form.ImgView->isHidden());
+        QVERIFY(form.victoryView()->isHidden());
         QVERIFY(game.victory().KeyBuffer.empty());
         QCOMPARE(game.cards().size(), size_t(40));
         for (int suit = 0; suit < 4; ++suit) {
@@ -256,15 +255,15 @@ private slots:
         // aces where the deal laid them.
         QCOMPARE(frames, 0);
         QCOMPARE(game.cards().size(), size_t(40));
-        QVERIFY(form.ImgView->isHidden());
-        QVERIFY(form.TimerTempo->isActive());
+        QVERIFY(form.victoryView()->isHidden());
+        QVERIFY(form.clockRunning());
         for (int suit = 0; suit < 4; ++suit) {
             for (Point slot : AceSlots) QVERIFY(!IsNear(slot, game.model().card(suit * 10).home));
         }
         // Typed again on the dealt table, the word finishes it.
         QTest::keyClicks(&form, "Quorvale");
         QVERIFY(frames > 0);
-        QVERIFY(form.ImgView->isVisible());
+        QVERIFY(form.victoryView()->isVisible());
     }
 
     // Space held down during a finish nests one run per repeat, up to a bound.
@@ -283,7 +282,7 @@ private slots:
             }
         };
         QTest::keyClicks(&form, "Quorvale");
-        QCOMPARE(form.ImgView->layerCount(), Pacing::MaxNestedAnimations);
+        QCOMPARE(form.victoryView()->layerCount(), Pacing::MaxNestedAnimations);
         QVERIFY(game.victory().KeyBuffer.empty());
     }
 };

@@ -12,6 +12,7 @@
 #include "support/FileFixtures.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/NamedChild.h"
 #include "support/TableLayout.h"
 #include "table/KeyboardPlay.h"
 
@@ -133,8 +134,9 @@ private slots:
             QCOMPARE(item->text(), QStringLiteral("Keep the game when closing"));
             QVERIFY(item->isCheckable());
             QVERIFY(!item->isChecked());
-            const QList<QAction*> items = game.form().FileMenu->actions();
-            QCOMPARE(items.indexOf(item), items.indexOf(game.form().WinnableOnly) + 1);
+            const QList<QAction*> items = namedChild<QMenu>(game.form(), "FileMenu").actions();
+            QAction& winnableOnly = namedChild<QAction>(game.form(), "WinnableOnly");
+            QCOMPARE(items.indexOf(item), items.indexOf(&winnableOnly) + 1);
             item->trigger();
             QVERIFY(GameSettings::keepGameWhenClosing());
         }
@@ -189,7 +191,7 @@ private slots:
         GameFixture back(startDir.path(), std::nullopt, stateDir.path());
         QVERIFY(!QFile::exists(kept));
         QCOMPARE(back.form().currentDeal(), std::optional<std::uint32_t>(1));
-        QVERIFY(back.form().ReplayDeal->isEnabled());
+        QVERIFY(namedChild<QAction>(back.form(), "ReplayDeal").isEnabled());
         QCOMPARE(tableOf(back.model()), table);
         QVERIFY(std::equal(steps.begin(), steps.end(), back.model().history().begin(),
                            back.model().history().end(), sameStep));
@@ -202,7 +204,7 @@ private slots:
         QCOMPARE(back.form().statusText(TForm1::PlacedPanel), status.at(0));
         QCOMPARE(back.form().statusText(TForm1::RemainsPanel), status.at(1));
         QCOMPARE(back.form().statusText(TForm1::TimePanel), status.at(2));
-        QVERIFY(back.form().TimerTempo->isActive());
+        QVERIFY(back.form().clockRunning());
         Clock::setSource([] { return GameFixture::fixedNow() + 5 * Second; });
         back.form().TimerTempoTimer();
         QCOMPARE(back.form().statusText(TForm1::TimePanel), clockText(100 * Second));
@@ -272,7 +274,7 @@ private slots:
             } else if (ending == "hidden word") {
                 playDealOne(game);
                 QTest::keyClicks(&game.form(), "Quorvale");
-                QVERIFY(game.form().ImgView->isVisible());
+                QVERIFY(game.form().victoryView()->isVisible());
             } else if (ending == "played by the game") {
                 // As "Show a winning line" lays out its table.
                 Random random;
@@ -375,7 +377,7 @@ private slots:
                      qPrintable(box.text));
             QVERIFY(back.cards().empty());
             QVERIFY(back.model().NoGameYet());
-            QVERIFY(!back.form().ReplayDeal->isEnabled());
+            QVERIFY(!namedChild<QAction>(back.form(), "ReplayDeal").isEnabled());
             QCOMPARE(back.form().statusText(TForm1::TimePanel), QString());
             QVERIFY(back.form().close());
         }

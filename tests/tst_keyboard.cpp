@@ -205,7 +205,7 @@ private slots:
         press(game.form(), {Space});
         // The keyboard's frame is the one shown (the hint has frames of its own, hidden).
         QWidget* frame = nullptr;
-        for (QWidget* child : game.form().PanelGioco->findChildren<QWidget*>()) {
+        for (QWidget* child : game.form().tableSurface()->findChildren<QWidget*>()) {
             if (dynamic_cast<FocusFrame*>(child) && child->isVisible()) frame = child;
         }
         QVERIFY(frame);
@@ -264,7 +264,7 @@ private slots:
         game.onPause = nullptr;
         layBuiltTable(game.form(), 0);
         QTest::keyClicks(&game.form(), QStringLiteral("Quorvale"));
-        QVERIFY(game.form().ImgView->isVisible());
+        QVERIFY(game.form().victoryView()->isVisible());
         press(game.form(), {Space, Down});
         QCOMPARE(focusCell(game.form()), Hidden);
     }
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(finishes, 0);
         QTest::keyClicks(&game.form(), QStringLiteral("e"));
         QCOMPARE(finishes, 1);
-        QVERIFY(game.form().ImgView->isVisible());
+        QVERIFY(game.form().victoryView()->isVisible());
         QVERIFY(game.victory().KeyBuffer.empty());
     }
 
@@ -335,7 +335,7 @@ private slots:
             }
             QVERIFY(game.model().GameWon());
             QCOMPARE(game.form().statusText(TForm1::PlacedPanel), QStringLiteral(" Placed: 40"));
-            QVERIFY(game.form().ImgView->isVisible());
+            QVERIFY(game.form().victoryView()->isVisible());
             QVERIFY(game.form().close());
         }
         StatsCounters saved;

@@ -49,7 +49,7 @@ private slots:
             };
             dragCard(form.table().FindCardSprite(KingBatons), slot(suitOf(KingBatons)));
             QVERIFY(game.model().GameWon());
-            QVERIFY(form.ImgView->isVisibleTo(&form));  // the victory has played
+            QVERIFY(form.victoryView()->isVisibleTo(&form));  // the victory has played
             if (watchToTheEnd) QVERIFY(form.close());
             QVERIFY(!form.isVisible());
         }

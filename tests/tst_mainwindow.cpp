@@ -4,6 +4,7 @@
 #include "platform/Shapes.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/NamedChild.h"
 #include "table/TImageZund.h"
 
 #include <QAction>
@@ -28,9 +29,9 @@ private slots:
         TForm1& form = game.form();
         QCOMPARE(form.windowTitle(), QStringLiteral("Veltano Ombrizo"));
         QCOMPARE(form.windowIcon().availableSizes().size(), 4);
-        QCOMPARE(game.form().ApplicationTitle, QStringLiteral("Veltano Ombrizo"));
+        QCOMPARE(game.form().applicationTitle(), QStringLiteral("Veltano Ombrizo"));
         // The client area below the menu: the table and the status bar.
-        QCOMPARE(form.PanelGioco->geometry(), QRect(0, form.menuBar()->height(), 598, 544));
+        QCOMPARE(form.tableSurface()->geometry(), QRect(0, form.menuBar()->height(), 598, 544));
         QCOMPARE(form.statusBar()->height(), 19);
         QCOMPARE(form.height() - form.menuBar()->height(), 563);
         QCOMPARE(form.width(), 598);
@@ -38,25 +39,25 @@ private slots:
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
 
-        QCOMPARE(form.PanelGioco->brushColor(), QColor(0, 128, 0));
-        QCOMPARE(form.PanelGioco->penColor(), QColor(255, 201, 105));
-        QCOMPARE(form.PanelGioco->penWidth(), 2);
+        QCOMPARE(form.tableSurface()->brushColor(), QColor(0, 128, 0));
+        QCOMPARE(form.tableSurface()->penColor(), QColor(255, 201, 105));
+        QCOMPARE(form.tableSurface()->penWidth(), 2);
         for (int slot = 0; slot < 4; ++slot) {
-            ShapeRect* shape = form.ShapeAsso[slot];
+            ShapeRect* shape = form.slotOutline(slot);
             QCOMPARE(shape->objectName(), QStringLiteral("ShapeAsso%1").arg(slot + 1));
             QCOMPARE(shape->geometry(), QRect(50, 49 + 112 * slot, 63, 109));
             QCOMPARE(shape->penColor(), QColor(0, 100, 0));
             QCOMPARE(shape->penWidth(), 2);
             QCOMPARE(shape->brushColor(), QColor(0, 128, 0));
         }
-        QCOMPARE(form.ImgView->geometry(), QRect(146, 62, 594, 540));
-        QVERIFY(form.ImgView->isHidden());
-        QCOMPARE(form.TimerTempo->interval(), 1000);
+        QCOMPARE(form.victoryView()->geometry(), QRect(146, 62, 594, 540));
+        QVERIFY(form.victoryView()->isHidden());
+        QCOMPARE(namedChild<QTimer>(form, "TimerTempo").interval(), 1000);
     }
 
     void tablePaintsGreenWithItsBorderAndOutlines() {
         GameFixture game;
-        const QImage table = game.form().PanelGioco->grab().toImage();
+        const QImage table = game.form().tableSurface()->grab().toImage();
         QCOMPARE(table.pixelColor(0, 0), QColor(255, 201, 105));
         QCOMPARE(table.pixelColor(1, 300), QColor(255, 201, 105));
         QCOMPARE(table.pixelColor(2, 2), QColor(0, 128, 0));
@@ -72,7 +73,7 @@ private slots:
         QVERIFY(game.cards().empty());
         for (auto panel : {TForm1::PlacedPanel, TForm1::RemainsPanel, TForm1::TimePanel})
             QVERIFY(game.form().statusText(panel).isEmpty());
-        QVERIFY(!game.form().TimerTempo->isActive());
+        QVERIFY(!game.form().clockRunning());
         QVERIFY(game.model().NoGameYet());
         QVERIFY(!game.model().GameWon());
         QCOMPARE(game.model().PlacedCount(), 0);
@@ -138,7 +139,7 @@ private slots:
         for (QAction* top : game.form().menuBar()->actions()) menus << top->text();
         QCOMPARE(menus, (QStringList{"File", "Move", "Statistics", "?"}));
         // Redo answers to Ctrl+Y as well.
-        QCOMPARE(game.form().findChild<QAction*>("RedoItem")->shortcuts().value(1),
+        QCOMPARE(namedChild<QAction>(game.form(), "RedoItem").shortcuts().value(1),
                  QKeySequence(Qt::CTRL | Qt::Key_Y));
     }
 

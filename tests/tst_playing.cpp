@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 using namespace vo;
 
@@ -125,7 +124,7 @@ private slots:
                 [&] { remainsAtClick = game.form().statusText(TForm1::RemainsPanel); });
         clickCard(loose);
         QVERIFY(!game.cardOf(loose).faceDown);
-        QCOMPARE(loose->picture(), game.form().ImageList.image(TwoSwords));
+        QCOMPARE(loose->picture(), game.form().cardPictures().image(TwoSwords));
         // The count follows at the release, after the click.
         QCOMPARE(remainsAtClick, QStringLiteral(" Remains: 2"));
         QCOMPARE(game.form().statusText(TForm1::RemainsPanel), QStringLiteral(" Remains: 1"));
@@ -177,7 +176,8 @@ private slots:
             }
         }
         layTable(game.form(), table);
-        game.form().TimerTempo->start();
+        game.model().finishDeal(GameFixture::fixedNow());  // the game begins, its clock with it
+        QVERIFY(game.form().clockRunning());
         game.model().UpdateProgress();
         QCOMPARE(game.form().statusText(TForm1::RemainsPanel), QStringLiteral(" Remains: 1"));
 
@@ -193,12 +193,12 @@ private slots:
         QCOMPARE(game.model().PlacedCount(), 40);
         QCOMPARE(game.form().statusText(TForm1::PlacedPanel), QStringLiteral(" Placed: 40"));
         QCOMPARE(game.form().statusText(TForm1::RemainsPanel), QStringLiteral(" Remains: 0"));
-        QVERIFY(!game.form().TimerTempo->isActive());
+        QVERIFY(!game.form().clockRunning());
         QVERIFY(game.model().GameWon());
         QCOMPARE(game.record().GamesWon, 1);
         QCOMPARE(game.record().PlacedTally[40], 1);
         QCOMPARE(game.record().GamesLost, 0);
-        QVERIFY(game.form().ImgView->isVisible());  // the victory has played
+        QVERIFY(game.form().victoryView()->isVisible());  // the victory has played
         // Frozen: every card counts as face down, so none can be picked up.
         TImageZund* king = game.form().table().FindCardSprite(9);
         QVERIFY(game.cardOf(king).faceDown);
@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(won.count(), 1);
         QCOMPARE(game.record().GamesWon, 1);
         QCOMPARE(game.record().PlacedTally[40], 1);
-        QCOMPARE(game.form().ImgView->layerCount(), 1);  // one victory played
+        QCOMPARE(game.form().victoryView()->layerCount(), 1);  // one victory played
     }
 };
 

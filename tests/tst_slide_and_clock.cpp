@@ -9,7 +9,6 @@
 
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
 using namespace vo;
 
@@ -165,9 +164,9 @@ private slots:
     void timerTickShowsTimeSinceTheDeal() {
         GameFixture game;
         game.deal();
-        QVERIFY(game.form().TimerTempo->isActive());
+        QVERIFY(game.form().clockRunning());
         Clock::setSource([] { return GameFixture::fixedNow() + 3723000 / MsPerDay; });
-        game.form().TimerTempo->setInterval(1);  // tick now rather than in a second
+        // The clock's next tick, a second after the deal at most, shows the time since.
         QTRY_COMPARE(game.form().statusText(TForm1::TimePanel), QStringLiteral(" Time: 1.02.03"));
     }
 };

@@ -5,14 +5,15 @@
 // must lie there as the move rules allow. The seed is printed; VO_SOAK_SEED replays a run,
 // VO_SOAK_EVENTS sets its length.
 
-#include "platform/ImgView32.h"
-#include "platform/Shapes.h"
 #include "core/CardId.h"
 #include "core/Clock.h"
 #include "core/Progress.h"
 #include "core/TableGeometry.h"
+#include "platform/ImgView32.h"
+#include "platform/Shapes.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/NamedChild.h"
 #include "support/TableLayout.h"
 #include "table/TImageZund.h"
 
@@ -114,7 +115,7 @@ public:
     // What must hold whenever the player's event has been fully handled.
     void checkTable(qint64 event) {
         const auto sprites =
-            form().PanelGioco->findChildren<TImageZund*>(Qt::FindDirectChildrenOnly);
+            form().tableSurface()->findChildren<TImageZund*>(Qt::FindDirectChildrenOnly);
         QSet<int> ids;
         QSet<QString> names;
         for (const TImageZund* card : sprites) {
@@ -139,7 +140,7 @@ public:
         QCOMPARE(game_.record().PlacedTally[40], game_.record().GamesWon);
 
         // Until a victory covers the table, the counts follow where the cards rest.
-        const bool victoryShown = form().ImgView->isVisible();
+        const bool victoryShown = form().victoryView()->isVisible();
         if (!game_.model().DealRunning() && !sprites.isEmpty() && !victoryShown &&
             held_ == Qt::NoButton) {
             QCOMPARE(game_.model().PlacedCount(),
@@ -170,7 +171,7 @@ private:
             const TImageZund* card = cards[size_t(below(int(cards.size())))];
             return card->mapToGlobal(QPoint(below(57), below(103)));
         }
-        return form().PanelGioco->mapToGlobal(QPoint(below(598), below(544)));
+        return form().tableSurface()->mapToGlobal(QPoint(below(598), below(544)));
     }
 
     // The widget a real press at `global` would reach, or the one holding the grab.
@@ -275,7 +276,7 @@ private:
         const QPoint landing(place.x + 4 + below(51) - 25, place.y + 4 + below(51) - 25);
         press(card->mapToGlobal(grip));
         for (int steps = 1 + below(3), i = 1; i <= steps; ++i) {
-            move(form().PanelGioco->mapToGlobal(landing + grip) * i / steps +
+            move(form().tableSurface()->mapToGlobal(landing + grip) * i / steps +
                  cursor_ * (steps - i) / steps);
         }
         release();
@@ -371,7 +372,7 @@ private:
         if (which < 3) {
             QTest::keyClick(&form(), keys[which]);
         } else {
-            form().About1->trigger();
+            namedChild<QAction>(form(), "About1").trigger();
         }
     }
 

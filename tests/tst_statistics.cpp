@@ -15,9 +15,11 @@
 #include "support/FileFixtures.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/NamedChild.h"
 #include "support/TableLayout.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -275,7 +277,7 @@ private slots:
                     break;
                 case HiddenFinish:
                     QTest::keyClicks(&game.form(), "Quorvale");
-                    QVERIFY(game.form().ImgView->isVisible());
+                    QVERIFY(game.form().victoryView()->isVisible());
                     break;
                 case CloseDuringDeal:
                     closeAtPause = true;
@@ -306,7 +308,7 @@ private slots:
                     break;
                 case CloseDuringSearch: {
                     // "New game" with "Winnable deals only", closed at its first pause.
-                    game.form().WinnableOnly->setChecked(true);
+                    namedChild<QAction>(game.form(), "WinnableOnly").setChecked(true);
                     QFile::remove(GameSettings::filePath());
                     closeAtPause = true;
                     QTest::keyClick(&game.form(), Qt::Key_F2);

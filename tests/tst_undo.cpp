@@ -8,6 +8,7 @@
 #include "support/CardNames.h"
 #include "support/GameFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/NamedChild.h"
 #include "support/TableLayout.h"
 #include "table/HintDisplay.h"
 #include "table/KeyboardPlay.h"
@@ -43,17 +44,17 @@ StatsCounters dealtGameLeft() {
     return record;
 }
 
-QAction* item(GameFixture& game, const char* name) {
-    return game.form().findChild<QAction*>(QString::fromLatin1(name));
+QAction& item(GameFixture& game, const char* name) {
+    return namedChild<QAction>(game.form(), name);
 }
 
 // Whether the Move menu offers Undo, Redo and the winning line, as the player opening it
 // sees them.
 QString offered(GameFixture& game) {
-    emit game.form().MoveMenu->aboutToShow();
+    emit namedChild<QMenu>(game.form(), "MoveMenu").aboutToShow();
     QString shown;
     for (const char* name : {"UndoItem", "RedoItem", "WinningLineItem"})
-        shown += item(game, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        shown += item(game, name).isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return shown;
 }
 
@@ -99,7 +100,7 @@ void act(GameFixture& game, const QString& actions) {
 QStringList shownTable(GameFixture& game) {
     QStringList lines;
     const GameModel& model = game.model();
-    const QObjectList stacking = game.form().PanelGioco->children();
+    const QObjectList stacking = game.form().tableSurface()->children();
     for (const TableCard& card : model.TableSnapshot()) {
         const TImageZund* sprite = game.table().FindCardSprite(card.cardId);
         if (!sprite) return {QStringLiteral("no sprite for %1").arg(card.cardId)};
@@ -242,7 +243,7 @@ private slots:
         doubleClickCard(game.table().FindCardSprite(AceCoins));
         game.victory().KeyBuffer.clear();  // the greyed shortcuts' keys were typed too
         QTest::keyClicks(&game.form(), "Quorvale");
-        QVERIFY(game.form().ImgView->isVisible());
+        QVERIFY(game.form().victoryView()->isVisible());
         QCOMPARE(offered(game), QStringLiteral("001"));
         layBuiltTable(game.form(), 40);
         QVERIFY(game.model().GameWon());
@@ -260,7 +261,8 @@ private slots:
                         Qt::Key_Space})
             keys.keyPressed(key);
         QCOMPARE(game.model().history().size(), size_t(2));
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(game.form().PanelGioco);
+        QAccessibleInterface* table =
+            QAccessible::queryAccessibleInterface(game.form().tableSurface());
         QAccessibleInterface* firstPile = table->child(1);
         QAccessibleInterface* firstSlot = table->child(0);
         QCOMPARE(firstPile->text(QAccessible::Name),
@@ -339,7 +341,7 @@ private slots:
         layTable(game.form(), laid);
         game.model().UpdateProgress();
         const int placedBefore = game.model().PlacedCount();
-        item(game, "DoubleClickItem")->setChecked(itemOn);
+        item(game, "DoubleClickItem").setChecked(itemOn);
 
         doubleClickCard(game.table().FindCardSprite(card), Qt::MouseButton(button));
         const TableCard& after = game.model().card(card);
@@ -375,12 +377,12 @@ private slots:
     void theDoubleClickChoiceIsKept() {
         {
             GameFixture game;
-            QVERIFY(item(game, "DoubleClickItem")->isChecked());
-            item(game, "DoubleClickItem")->setChecked(false);
+            QVERIFY(item(game, "DoubleClickItem").isChecked());
+            item(game, "DoubleClickItem").setChecked(false);
         }
         GameFixture game;
-        QVERIFY(!item(game, "DoubleClickItem")->isChecked());
-        item(game, "DoubleClickItem")->setChecked(true);
+        QVERIFY(!item(game, "DoubleClickItem").isChecked());
+        item(game, "DoubleClickItem").setChecked(true);
     }
 
     // The winning line of a winnable deal played to the victory: a move about every 0.4 s,
@@ -398,7 +400,7 @@ private slots:
         QTest::keyClick(&game.form(), Qt::Key_F8);
         QCOMPARE(game.tablesCleared, tables + 1);  // dealt again
         QVERIFY(game.model().GameWon());
-        QVERIFY(game.form().ImgView->isVisible());
+        QVERIFY(game.form().victoryView()->isVisible());
         QCOMPARE(game.record(), dealtGameLeft());
         QVERIFY(!game.model().countsInStatistics());
         QCOMPARE(beats.size(), size_t(55));  // the solver's line of deal 1 has 55 moves
@@ -425,7 +427,7 @@ private slots:
             if (key) {
                 QTest::keyClick(&game.form(), Qt::Key(key));
             } else {
-                QTest::mouseClick(game.form().PanelGioco, Qt::LeftButton);
+                QTest::mouseClick(game.form().tableSurface(), Qt::LeftButton);
             }
         };
         QTest::keyClick(&game.form(), Qt::Key_F8);

@@ -2,16 +2,18 @@
 // flights, the stop from a new game or the close inside a frame's pump, and a nested run
 // started by the hidden word.
 
-#include "platform/ImgView32.h"
-#include "platform/Shapes.h"
 #include "core/Random.h"
 #include "core/Timings.h"
 #include "core/VictoryPlan.h"
+#include "platform/ImgView32.h"
+#include "platform/Shapes.h"
 #include "support/GameFixture.h"
+#include "support/NamedChild.h"
 #include "support/PlainCards.h"
 #include "support/TableLayout.h"
 #include "table/TImageZund.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,7 +46,7 @@ struct SeenFlight {
 class FrameRecorder {
 public:
     explicit FrameRecorder(GameFixture& game) : game_(game) {
-        QObject::connect(game.form().ImgView, &ImgView32::surfaceChanged,
+        QObject::connect(game.form().victoryView(), &ImgView32::surfaceChanged,
                          [this](const QRect& area) { lastArea_ = area; });
         game.onPause = [this](int ms) {
             if (ms != FramePauseMs) return;
@@ -74,7 +76,7 @@ private:
     int cardShownIn(const QRect& area) const {
         if (area.isEmpty()) return -1;
         const QPoint centre = area.center();
-        const QRgb shown = game_.form().ImgView->surface().pixel(centre.x(), centre.y());
+        const QRgb shown = game_.form().victoryView()->surface().pixel(centre.x(), centre.y());
         for (int id = 0; id < 40; ++id) {
             if (PlainCards::cardColour(id) == shown) return id;
         }
@@ -140,9 +142,9 @@ private slots:
         recorder.atFrame = [&](int frame) {
             if (frame != 1) return;
             QVERIFY(!game.form().pacing().StopAnimation);
-            QCOMPARE(form.ImgView->geometry(), QRect(2, 2, 594, 540));
-            QVERIFY(form.ImgView->isVisible());
-            const QImage& view = form.ImgView->surface();
+            QCOMPARE(form.victoryView()->geometry(), QRect(2, 2, 594, 540));
+            QVERIFY(form.victoryView()->isVisible());
+            const QImage& view = form.victoryView()->surface();
             QCOMPARE(view.rect(), QRect(0, 0, 594, 540));
             QCOMPARE(view.pixel(300, 10), Cloth);
             QCOMPARE(view.pixel(593, 539), Cloth);
@@ -151,7 +153,7 @@ private slots:
                 QCOMPARE(view.pixel(51 + 28, 50 + 112 * slot + 50),
                          PlainCards::cardColour(kings[slot]));
                 // The outline is drawn as the table draws it, 2 pixels up and left.
-                const QImage shape = form.ShapeAsso[slot]->grab().toImage();
+                const QImage shape = form.slotOutline(slot)->grab().toImage();
                 const QRect king(3, 3, 57, 103);
                 for (int y = 0; y < shape.height(); ++y) {
                     for (int x = 0; x < shape.width(); ++x) {
@@ -160,8 +162,8 @@ private slots:
                     }
                 }
             }
-            QCOMPARE(form.ImgView->layerCount(), 1);
-            const ImgView32::Layer& banner = form.ImgView->layer(0);
+            QCOMPARE(form.victoryView()->layerCount(), 1);
+            const ImgView32::Layer& banner = form.victoryView()->layer(0);
             QCOMPARE(banner.location, QRectF(BannerArea));
             QCOMPARE(banner.picture.size(), QSize(198, 37));
             QCOMPARE(qAlpha(banner.picture.pixel(0, 0)), 0);
@@ -210,14 +212,14 @@ private slots:
 
         // The run is over; the view keeps its picture and covers the table.
         QVERIFY(!game.form().pacing().StopAnimation);
-        QVERIFY(form.ImgView->isVisible());
-        const QImage& view = form.ImgView->surface();
+        QVERIFY(form.victoryView()->isVisible());
+        const QImage& view = form.victoryView()->surface();
         const std::array<int, 4> aces{20, 0, 30, 10};
         for (int slot = 0; slot < 4; ++slot) {
             QCOMPARE(view.pixel(51, 50 + 112 * slot + 50), PlainCards::cardColour(aces[slot]));
         }
         // The banner lies above every trail that passed beneath it.
-        const QImage shown = form.ImgView->grab().toImage();
+        const QImage shown = form.victoryView()->grab().toImage();
         int trailsBeneath = 0;
         for (int y = 254 + 8; y < 254 + 29; ++y) {
             for (int x = 200 + 20; x < 200 + 178; ++x) {
@@ -230,7 +232,7 @@ private slots:
         for (size_t i = 0; i < sprites.size(); ++i) QCOMPARE(sprites[i]->pos(), placesBefore[i]);
 
         game.deal();
-        QVERIFY(form.ImgView->isHidden());
+        QVERIFY(form.victoryView()->isHidden());
     }
 
     void theViewCoversTheCardsAndTakesTheMouse() {
@@ -244,15 +246,15 @@ private slots:
         for (TImageZund* card : game.cards()) {
             QObject::connect(card, &TImageZund::mousePressed, [&] { ++presses; });
             const QPoint centre = card->geometry().center();
-            QCOMPARE(form.PanelGioco->childAt(centre), form.ImgView);
-            const QPoint inWindow = form.PanelGioco->mapTo(&form, centre);
+            QCOMPARE(form.tableSurface()->childAt(centre), form.victoryView());
+            const QPoint inWindow = form.tableSurface()->mapTo(&form, centre);
             QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, inWindow);
         }
         QCOMPARE(presses, 0);
         // A card made while the view is shown goes beneath it too.
         layTable(form, {up(5, {189, 52}, 2)});
         TImageZund* late = form.table().FindCardSprite(5);
-        QCOMPARE(form.PanelGioco->childAt(late->geometry().center()), form.ImgView);
+        QCOMPARE(form.tableSurface()->childAt(late->geometry().center()), form.victoryView());
     }
 
     void aStopInsideAFramesPumpEndsTheRun_data() {
@@ -271,10 +273,10 @@ private slots:
         QImage pictureAtStop;
         recorder.atFrame = [&](int frame) {
             if (frame != StopFrame) return;
-            pictureAtStop = form.ImgView->surface().copy();
+            pictureAtStop = form.victoryView()->surface().copy();
             duringThePump(form, [&] {
                 if (how == "flag") game.form().pacing().stopAnimations();
-                if (how == "deal") form.Nuovapartita1->trigger();
+                if (how == "deal") namedChild<QAction>(form, "Nuovapartita1").trigger();
                 if (how == "close") form.close();
                 freeDestroyedSprites();
             });
@@ -284,11 +286,11 @@ private slots:
         QCOMPARE(int(recorder.frames.size()), StopFrame);
         QVERIFY(game.form().pacing().StopAnimation);
         if (how == "deal") {
-            QVERIFY(form.ImgView->isHidden());
+            QVERIFY(form.victoryView()->isHidden());
             QCOMPARE(game.cards().size(), size_t(40));
         } else {
-            QVERIFY(!form.ImgView->isHidden());
-            QCOMPARE(form.ImgView->surface(), pictureAtStop);
+            QVERIFY(!form.victoryView()->isHidden());
+            QCOMPARE(form.victoryView()->surface(), pictureAtStop);
         }
         if (how == "close") {
             QVERIFY(!form.isVisible());
@@ -331,7 +333,7 @@ private slots:
         for (size_t i = interrupted + 1; i < outer.size(); ++i) {
             QCOMPARE(flights[nested.size() + 1 + i].cardId, outer[i]);
         }
-        QCOMPARE(form.ImgView->layerCount(), 2);
+        QCOMPARE(form.victoryView()->layerCount(), 2);
         QVERIFY(!game.form().pacing().StopAnimation);
         QVERIFY(game.victory().KeyBuffer.empty());
     }
@@ -344,16 +346,16 @@ private slots:
             if (frame == 60) duringThePump(form, [&] { QTest::keyClicks(&form, "Quorvale"); });
             if (frame == 90) {
                 duringThePump(form, [&] {
-                    form.Nuovapartita1->trigger();
+                    namedChild<QAction>(form, "Nuovapartita1").trigger();
                     freeDestroyedSprites();
                 });
             }
         };
         form.victory().PlayVictoryAnimation();
         QCOMPARE(recorder.frames.size(), size_t(90));
-        QCOMPARE(form.ImgView->layerCount(), 2);
+        QCOMPARE(form.victoryView()->layerCount(), 2);
         QVERIFY(game.form().pacing().StopAnimation);
-        QVERIFY(form.ImgView->isHidden());
+        QVERIFY(form.victoryView()->isHidden());
         QCOMPARE(game.cards().size(), size_t(40));
     }
 
@@ -378,7 +380,7 @@ private slots:
         };
         QTest::keyClicks(&form, "Quorvale");
         QVERIFY(!form.isVisible());
-        QCOMPARE(form.ImgView->layerCount(), 1);  // no second run laid its banner
+        QCOMPARE(form.victoryView()->layerCount(), 1);  // no second run laid its banner
         QVERIFY(framesAfterClose <= 1);
     }
 };

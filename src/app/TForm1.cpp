@@ -139,17 +139,22 @@ void TForm1::buildTable() {
 
 void TForm1::buildMenu() {
     FileMenu = menuBar()->addMenu(tr("File"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
     Nuovapartita1 = FileMenu->addAction(tr("New game"));
+    Nuovapartita1->setObjectName(QStringLiteral("Nuovapartita1"));
     Nuovapartita1->setShortcut(Qt::Key_F2);
     connect(Nuovapartita1, &QAction::triggered, this, &TForm1::Nuovapartita1Click);
     ReplayDeal = FileMenu->addAction(tr("Replay deal"));
+    ReplayDeal->setObjectName(QStringLiteral("ReplayDeal"));
     ReplayDeal->setShortcut(Qt::Key_F6);
     ReplayDeal->setEnabled(currentDeal_.has_value());
     connect(ReplayDeal, &QAction::triggered, this, &TForm1::ReplayDealClick);
     DealNumber = FileMenu->addAction(tr("Deal number..."));
+    DealNumber->setObjectName(QStringLiteral("DealNumber"));
     DealNumber->setShortcut(Qt::Key_F7);
     connect(DealNumber, &QAction::triggered, this, &TForm1::DealNumberClick);
     WinnableOnly = FileMenu->addAction(tr("Winnable deals only"));
+    WinnableOnly->setObjectName(QStringLiteral("WinnableOnly"));
     WinnableOnly->setCheckable(true);
     WinnableOnly->setChecked(GameSettings::winnableDealsOnly());
     connect(WinnableOnly, &QAction::toggled, this, &TForm1::WinnableOnlyClick);
@@ -162,26 +167,33 @@ void TForm1::buildMenu() {
     });
     FileMenu->addSeparator();
     Esci1 = FileMenu->addAction(tr("Close", "ends the game and closes its window"));
+    Esci1->setObjectName(QStringLiteral("Esci1"));
     Esci1->setShortcut(Qt::Key_Escape);
     connect(Esci1, &QAction::triggered, this, &TForm1::Esci1Click);
 
     buildMoveMenu();
 
     Statistiche1 = menuBar()->addMenu(tr("Statistics", "menu"));
+    Statistiche1->setObjectName(QStringLiteral("Statistiche1"));
     Visualizzastatistiche1 = Statistiche1->addAction(tr("Show statistics"));
+    Visualizzastatistiche1->setObjectName(QStringLiteral("Visualizzastatistiche1"));
     Visualizzastatistiche1->setShortcut(Qt::Key_F3);
     Azzerastatistiche1 = Statistiche1->addAction(tr("Reset statistics"));
+    Azzerastatistiche1->setObjectName(QStringLiteral("Azzerastatistiche1"));
     Azzerastatistiche1->setShortcut(Qt::Key_F4);
     connect(Visualizzastatistiche1, &QAction::triggered, this,
             &TForm1::Visualizzastatistiche1Click);
     connect(Azzerastatistiche1, &QAction::triggered, this, &TForm1::Azzerastatistiche1Click);
 
     HelpMenu = menuBar()->addMenu(QStringLiteral("?"));
+    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
     Help1 = HelpMenu->addAction(tr("Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
     Help1->setShortcut(Qt::Key_F1);
     connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
     HelpMenu->addSeparator();
     About1 = HelpMenu->addAction(tr("About"));
+    About1->setObjectName(QStringLiteral("About1"));
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
 }
 
@@ -199,6 +211,7 @@ void TForm1::buildMoveMenu() {
     connect(RedoItem, &QAction::triggered, this, &TForm1::RedoClick);
     MoveMenu->addSeparator();
     HintItem = MoveMenu->addAction(tr("Hint"));
+    HintItem->setObjectName(QStringLiteral("HintItem"));
     HintItem->setShortcut(Qt::Key_F5);
     connect(HintItem, &QAction::triggered, this, &TForm1::HintClick);
     WinningLineItem = MoveMenu->addAction(tr("Show a winning line"));
@@ -251,6 +264,15 @@ void TForm1::buildStatusBar() {
         panel->setAccessibleDescription(tr(StatusPanelMeanings[index]));
     }
 }
+
+bool TForm1::clockRunning() const { return TimerTempo->isActive(); }
+
+void TForm1::usePictures(PictureList cards, PictureList banners) {
+    ImageList = std::move(cards);
+    BannerList = std::move(banners);
+}
+
+TFormAbout* TForm1::aboutDialog() const { return FormAbout; }
 
 QString TForm1::statusText(StatusPanel panel) const {
     return statusPanels_.at(size_t(panel))->text();

@@ -53,33 +53,6 @@ public:
                     QByteArray keptGameFolder = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The components.
-    BevelPanel* PanelGioco = nullptr;
-    std::array<ShapeRect*, SlotCount> ShapeAsso{};  // outlines of foundation slots 0..3
-    ImgView32* ImgView = nullptr;                   // surface of the victory animation
-    QTimer* TimerTempo = nullptr;                   // the game clock, one tick a second
-    PictureList ImageList;                          // card faces by id, then the back
-    PictureList BannerList;                         // the two victory banners
-
-    QMenu* FileMenu = nullptr;
-    QAction* Nuovapartita1 = nullptr;
-    QAction* ReplayDeal = nullptr;
-    QAction* DealNumber = nullptr;
-    QAction* WinnableOnly = nullptr;
-    QAction* Esci1 = nullptr;
-    QMenu* MoveMenu = nullptr;
-    QAction* UndoItem = nullptr;
-    QAction* RedoItem = nullptr;
-    QAction* HintItem = nullptr;
-    QAction* WinningLineItem = nullptr;
-    QAction* DoubleClickItem = nullptr;
-    QMenu* Statistiche1 = nullptr;
-    QAction* Visualizzastatistiche1 = nullptr;
-    QAction* Azzerastatistiche1 = nullptr;
-    QMenu* HelpMenu = nullptr;
-    QAction* Help1 = nullptr;
-    QAction* About1 = nullptr;
-
     // The parts of the game the window owns.
     GameModel& model() { return model_; }
     Pacing& pacing() { return pacing_; }
@@ -99,11 +72,23 @@ public:
     // given; none before a first deal with no number given.
     std::optional<std::uint32_t> currentDeal() const { return currentDeal_; }
 
-    // The program's title, taken from the caption when the window is made: it names the
-    // error boxes and the mail subject.
-    QString ApplicationTitle;
+    // The green surface the cards lie on, inside its bevelled border.
+    BevelPanel* tableSurface() const { return PanelGioco; }
+    // The outline of foundation slot `slot` (0 to 3) on the table.
+    ShapeRect* slotOutline(int slot) const { return ShapeAsso.at(size_t(slot)); }
+    // The surface the victory animation draws on, over the table; hidden until a victory.
+    ImgView32* victoryView() const { return ImgView; }
+    // The game clock ticks: from the start of a game until it is won, finished or left.
+    bool clockRunning() const;
+    // The card faces by card id, then the back.
+    const PictureList& cardPictures() const { return ImageList; }
+    // Shows the cards laid from now on and the victory banners with these pictures in place
+    // of the artwork: for tests and benchmarks, whose pictures must not depend on the drawing.
+    void usePictures(PictureList cards, PictureList banners);
+    // The program's title: it names the error boxes and the mail subject.
+    QString applicationTitle() const { return ApplicationTitle; }
     // The About dialog while it is shown; null otherwise.
-    QPointer<TFormAbout> FormAbout;
+    TFormAbout* aboutDialog() const;
 
     // The status bar's three panels.
     enum StatusPanel { PlacedPanel, RemainsPanel, TimePanel };
@@ -178,6 +163,38 @@ private:
     bool keepGameInPlay();
     // Lays out the game kept at the last close, or tells the player why it cannot come back.
     void restoreKeptGame();
+
+    // The components. Each widget, the timer, each menu and command bears its name as its
+    // object name; the outlines are ShapeAsso1 to ShapeAsso4.
+    BevelPanel* PanelGioco = nullptr;
+    std::array<ShapeRect*, SlotCount> ShapeAsso{};  // outlines of foundation slots 0..3
+    ImgView32* ImgView = nullptr;                   // surface of the victory animation
+    QTimer* TimerTempo = nullptr;                   // the game clock, one tick a second
+    PictureList ImageList;                          // card faces by id, then the back
+    PictureList BannerList;                         // the two victory banners
+
+    QMenu* FileMenu = nullptr;
+    QAction* Nuovapartita1 = nullptr;
+    QAction* ReplayDeal = nullptr;
+    QAction* DealNumber = nullptr;
+    QAction* WinnableOnly = nullptr;
+    QAction* Esci1 = nullptr;
+    QMenu* MoveMenu = nullptr;
+    QAction* UndoItem = nullptr;
+    QAction* RedoItem = nullptr;
+    QAction* HintItem = nullptr;
+    QAction* WinningLineItem = nullptr;
+    QAction* DoubleClickItem = nullptr;
+    QMenu* Statistiche1 = nullptr;
+    QAction* Visualizzastatistiche1 = nullptr;
+    QAction* Azzerastatistiche1 = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* Help1 = nullptr;
+    QAction* About1 = nullptr;
+
+    // The program's title, taken from the caption when the window is made.
+    QString ApplicationTitle;
+    QPointer<TFormAbout> FormAbout;
 
     ApplicationIconLoad iconLoad_;  // decoded while the rest of the window is built
     GameModel model_;

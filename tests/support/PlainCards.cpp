@@ -21,8 +21,7 @@ PlainCards::PlainCards(TForm1& form) {
         for (int x = 20; x < 178; ++x) banner.setPixel(x, y, PlainBannerOrange);
     }
     const QString path = save(banner, QStringLiteral("banner.png"));
-    form.ImageList = PictureList(CardSize, cards);
-    form.BannerList = PictureList(BannerSize, {path, path});
+    form.usePictures(PictureList(CardSize, cards), PictureList(BannerSize, {path, path}));
 }
 
 QString PlainCards::save(const QImage& image, const QString& name) {
