@@ -12,7 +12,7 @@ scripts/install-deps.sh
 build=build/bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target bench_startup bench_deal bench_table bench_victory bench_idle \
-    bench_solver
+    bench_solver bench_hint_ceiling
 
 work=$(mktemp -d)
 # Qt wants a private runtime folder; without one it warns at every start.
@@ -55,6 +55,7 @@ run offscreen "$build/bench/bench_victory"
 QT_SCALE_FACTOR=2 run offscreen "$build/bench/bench_victory"
 run xcb "$build/bench/bench_idle"
 run offscreen "$build/bench/bench_solver"
+run offscreen "$build/bench/bench_hint_ceiling"
 
 echo
 echo "| Figure | Measured | Against | Aim | Met |"

@@ -41,26 +41,6 @@ private:
     std::size_t left_ = HintPositionBudget;
 };
 
-// Plays the sure steps on `position` until a choice is left or none is; returns that choice.
-SeenSteps playSureSteps(Position& position) {
-    for (;;) {
-        SeenSteps steps = StepsOn(Seen(position));
-        if (!steps.sure) return steps;
-        PlayHint(position, *steps.sure);
-    }
-}
-
-// The table seen as one exact key.
-std::vector<int> keyOf(const SeenPosition& seen) {
-    std::vector<int> key(seen.foundations.begin(), seen.foundations.end());
-    for (const SeenPile& pile : seen.piles) {
-        key.push_back(pile.faceDown);
-        key.push_back(static_cast<int>(pile.faceUp.size()));
-        key.insert(key.end(), pile.faceUp.begin(), pile.faceUp.end());
-    }
-    return key;
-}
-
 // The choice a player meets after a move, in every arrangement that the move leaves winnable.
 // What the table then shows tells the arrangements apart only as far as the player can: for
 // each table seen, the player makes one pick, so the move is worth the arrangements won by the
@@ -68,14 +48,14 @@ std::vector<int> keyOf(const SeenPosition& seen) {
 class ChoiceAhead {
 public:
     void add(Position after, SearchBudget& budget) {
-        const SeenSteps steps = playSureSteps(after);
+        const SeenSteps steps = PlaySureSteps(after);
         if (IsWon(after)) {
             ++won_;
             return;
         }
         if (steps.choices.empty()) return;
         const MoveVerdicts verdicts = budget.judge(after, steps.choices);
-        std::vector<int>& wins = winsByTableSeen_[keyOf(Seen(after))];
+        std::vector<int>& wins = winsByTableSeen_[Seen(after)];
         wins.resize(steps.choices.size());
         for (size_t m = 0; m < wins.size(); ++m) {
             if (verdicts.afterMove[m] == Verdict::Winnable) ++wins[m];
@@ -91,7 +71,7 @@ public:
 
 private:
     int won_ = 0;  // won by sure steps alone
-    std::map<std::vector<int>, std::vector<int>> winsByTableSeen_;
+    std::map<SeenPosition, std::vector<int>> winsByTableSeen_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/DealLayout.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace vo {
 
@@ -32,6 +33,14 @@ void Play(Position& position, const Move& move) {
 bool IsWon(const Position& position) {
     return std::all_of(position.foundations.begin(), position.foundations.end(),
                        [](int height) { return height == RanksPerSuit; });
+}
+
+bool operator<(const SeenPile& a, const SeenPile& b) {
+    return std::tie(a.faceDown, a.faceUp) < std::tie(b.faceDown, b.faceUp);
+}
+
+bool operator<(const SeenPosition& a, const SeenPosition& b) {
+    return std::tie(a.foundations, a.piles) < std::tie(b.foundations, b.piles);
 }
 
 SeenPosition Seen(const Position& position) {

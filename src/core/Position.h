@@ -44,6 +44,10 @@ struct SeenPosition {
     Foundations foundations{};
 };
 
+// Tables seen in a fixed order, so that those alike can be gathered.
+bool operator<(const SeenPile& a, const SeenPile& b);
+bool operator<(const SeenPosition& a, const SeenPosition& b);
+
 // A move of one card; turning a card is not a move.
 constexpr int ToFoundation = -1;
 struct Move {

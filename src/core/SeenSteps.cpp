@@ -63,4 +63,12 @@ SeenSteps StepsOn(const SeenPosition& seen) {
     return choices;
 }
 
+SeenSteps PlaySureSteps(Position& position) {
+    for (;;) {
+        SeenSteps steps = StepsOn(Seen(position));
+        if (!steps.sure) return steps;
+        PlayHint(position, *steps.sure);
+    }
+}
+
 }  // namespace vo

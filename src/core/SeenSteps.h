@@ -24,4 +24,7 @@ struct SeenSteps {
 // The steps on `seen`; no sure step and no choice when no card can go anywhere.
 SeenSteps StepsOn(const SeenPosition& seen);
 
+// Plays the sure steps on `position` until a choice is left or none is; returns that choice.
+SeenSteps PlaySureSteps(Position& position);
+
 }  // namespace vo
