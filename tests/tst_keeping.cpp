@@ -36,9 +36,7 @@ namespace {
 constexpr uid_t Nobody = 65534;
 constexpr double Second = 1.0 / 86400.0;
 
-QAction* keepItem(TForm1& form) {
-    return form.findChild<QAction*>(QStringLiteral("KeepGameWhenClosing"));
-}
+QAction& keepItem(TForm1& form) { return namedChild<QAction>(form, "KeepGameWhenClosing"); }
 
 // The cards as they lie, one line each, to compare two tables with a readable difference.
 QStringList tableOf(const GameModel& model) {
@@ -129,8 +127,7 @@ private slots:
     void theChoiceIsAFileMenuItemOffAtFirst() {
         {
             GameFixture game;
-            QAction* item = keepItem(game.form());
-            QVERIFY(item);
+            QAction* item = &keepItem(game.form());
             QCOMPARE(item->text(), QStringLiteral("Keep the game when closing"));
             QVERIFY(item->isCheckable());
             QVERIFY(!item->isChecked());
@@ -141,8 +138,8 @@ private slots:
             QVERIFY(GameSettings::keepGameWhenClosing());
         }
         GameFixture next;
-        QVERIFY(keepItem(next.form())->isChecked());
-        keepItem(next.form())->trigger();
+        QVERIFY(keepItem(next.form()).isChecked());
+        keepItem(next.form()).trigger();
         QVERIFY(!GameSettings::keepGameWhenClosing());
     }
 
@@ -217,7 +214,7 @@ private slots:
         // The game is in play like any other: redone, then closed without the choice, it counts.
         back.model().redo();
         QCOMPARE(back.model().stepsDone(), std::size_t(2));
-        keepItem(back.form())->setChecked(false);
+        keepItem(back.form()).setChecked(false);
         QVERIFY(back.form().close());
         QCOMPARE(savedIn(startDir), abandoned(1, 1));
         QVERIFY(!QFile::exists(kept));
@@ -420,7 +417,7 @@ private slots:
         // that came back.
         back.deal();
         QCOMPARE(back.form().currentDeal(), std::optional<std::uint32_t>(3));
-        keepItem(back.form())->setChecked(false);
+        keepItem(back.form()).setChecked(false);
         QVERIFY(back.form().close());
         StatsCounters counted = abandoned(2, 0);
         counted.GamesLost = 3;
