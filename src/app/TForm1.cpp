@@ -55,6 +55,19 @@ const char* const StatusPanelMeanings[] = {
     QT_TRANSLATE_NOOP("vo::TForm1", "Face-down cards left"),
     QT_TRANSLATE_NOOP("vo::TForm1", "Time spent on the game")};
 
+// Menus and commands bear their names as object names, so that they can be found by them.
+QMenu* addNamedMenu(QMenuBar& bar, const QString& title, const char* name) {
+    QMenu* menu = bar.addMenu(title);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+QAction* addNamedAction(QMenu* menu, const QString& text, const char* name) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
 }  // namespace
 
 TForm1::TForm1(const StartFolder& startDir, std::optional<std::uint32_t> firstDeal,
@@ -138,89 +151,72 @@ void TForm1::buildTable() {
 }
 
 void TForm1::buildMenu() {
-    FileMenu = menuBar()->addMenu(tr("File"));
-    FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    Nuovapartita1 = FileMenu->addAction(tr("New game"));
-    Nuovapartita1->setObjectName(QStringLiteral("Nuovapartita1"));
+    FileMenu = addNamedMenu(*menuBar(), tr("File"), "FileMenu");
+    Nuovapartita1 = addNamedAction(FileMenu, tr("New game"), "Nuovapartita1");
     Nuovapartita1->setShortcut(Qt::Key_F2);
     connect(Nuovapartita1, &QAction::triggered, this, &TForm1::Nuovapartita1Click);
-    ReplayDeal = FileMenu->addAction(tr("Replay deal"));
-    ReplayDeal->setObjectName(QStringLiteral("ReplayDeal"));
+    ReplayDeal = addNamedAction(FileMenu, tr("Replay deal"), "ReplayDeal");
     ReplayDeal->setShortcut(Qt::Key_F6);
     ReplayDeal->setEnabled(currentDeal_.has_value());
     connect(ReplayDeal, &QAction::triggered, this, &TForm1::ReplayDealClick);
-    DealNumber = FileMenu->addAction(tr("Deal number..."));
-    DealNumber->setObjectName(QStringLiteral("DealNumber"));
+    DealNumber = addNamedAction(FileMenu, tr("Deal number..."), "DealNumber");
     DealNumber->setShortcut(Qt::Key_F7);
     connect(DealNumber, &QAction::triggered, this, &TForm1::DealNumberClick);
-    WinnableOnly = FileMenu->addAction(tr("Winnable deals only"));
-    WinnableOnly->setObjectName(QStringLiteral("WinnableOnly"));
+    WinnableOnly = addNamedAction(FileMenu, tr("Winnable deals only"), "WinnableOnly");
     WinnableOnly->setCheckable(true);
     WinnableOnly->setChecked(GameSettings::winnableDealsOnly());
     connect(WinnableOnly, &QAction::toggled, this, &TForm1::WinnableOnlyClick);
-    keepGameItem_ = FileMenu->addAction(tr("Keep the game when closing"));
-    keepGameItem_->setObjectName(QStringLiteral("KeepGameWhenClosing"));
+    keepGameItem_ =
+        addNamedAction(FileMenu, tr("Keep the game when closing"), "KeepGameWhenClosing");
     keepGameItem_->setCheckable(true);
     keepGameItem_->setChecked(GameSettings::keepGameWhenClosing());
     connect(keepGameItem_, &QAction::toggled, this, [this](bool on) {
         tellChoiceNotKept(*keepGameItem_, GameSettings::setKeepGameWhenClosing(on));
     });
     FileMenu->addSeparator();
-    Esci1 = FileMenu->addAction(tr("Close", "ends the game and closes its window"));
-    Esci1->setObjectName(QStringLiteral("Esci1"));
+    Esci1 = addNamedAction(FileMenu, tr("Close", "ends the game and closes its window"), "Esci1");
     Esci1->setShortcut(Qt::Key_Escape);
     connect(Esci1, &QAction::triggered, this, &TForm1::Esci1Click);
 
     buildMoveMenu();
 
-    Statistiche1 = menuBar()->addMenu(tr("Statistics", "menu"));
-    Statistiche1->setObjectName(QStringLiteral("Statistiche1"));
-    Visualizzastatistiche1 = Statistiche1->addAction(tr("Show statistics"));
-    Visualizzastatistiche1->setObjectName(QStringLiteral("Visualizzastatistiche1"));
+    Statistiche1 = addNamedMenu(*menuBar(), tr("Statistics", "menu"), "Statistiche1");
+    Visualizzastatistiche1 =
+        addNamedAction(Statistiche1, tr("Show statistics"), "Visualizzastatistiche1");
     Visualizzastatistiche1->setShortcut(Qt::Key_F3);
-    Azzerastatistiche1 = Statistiche1->addAction(tr("Reset statistics"));
-    Azzerastatistiche1->setObjectName(QStringLiteral("Azzerastatistiche1"));
+    Azzerastatistiche1 = addNamedAction(Statistiche1, tr("Reset statistics"), "Azzerastatistiche1");
     Azzerastatistiche1->setShortcut(Qt::Key_F4);
     connect(Visualizzastatistiche1, &QAction::triggered, this,
             &TForm1::Visualizzastatistiche1Click);
     connect(Azzerastatistiche1, &QAction::triggered, this, &TForm1::Azzerastatistiche1Click);
 
-    HelpMenu = menuBar()->addMenu(QStringLiteral("?"));
-    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    Help1 = HelpMenu->addAction(tr("Help"));
-    Help1->setObjectName(QStringLiteral("Help1"));
+    HelpMenu = addNamedMenu(*menuBar(), QStringLiteral("?"), "HelpMenu");
+    Help1 = addNamedAction(HelpMenu, tr("Help"), "Help1");
     Help1->setShortcut(Qt::Key_F1);
     connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
     HelpMenu->addSeparator();
-    About1 = HelpMenu->addAction(tr("About"));
-    About1->setObjectName(QStringLiteral("About1"));
+    About1 = addNamedAction(HelpMenu, tr("About"), "About1");
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
 }
 
 void TForm1::buildMoveMenu() {
-    MoveMenu = menuBar()->addMenu(tr("Move"));
-    MoveMenu->setObjectName(QStringLiteral("MoveMenu"));
-    UndoItem = MoveMenu->addAction(tr("Undo"));
-    UndoItem->setObjectName(QStringLiteral("UndoItem"));
+    MoveMenu = addNamedMenu(*menuBar(), tr("Move"), "MoveMenu");
+    UndoItem = addNamedAction(MoveMenu, tr("Undo"), "UndoItem");
     UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(UndoItem, &QAction::triggered, this, &TForm1::UndoClick);
-    RedoItem = MoveMenu->addAction(tr("Redo"));
-    RedoItem->setObjectName(QStringLiteral("RedoItem"));
+    RedoItem = addNamedAction(MoveMenu, tr("Redo"), "RedoItem");
     RedoItem->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(RedoItem, &QAction::triggered, this, &TForm1::RedoClick);
     MoveMenu->addSeparator();
-    HintItem = MoveMenu->addAction(tr("Hint"));
-    HintItem->setObjectName(QStringLiteral("HintItem"));
+    HintItem = addNamedAction(MoveMenu, tr("Hint"), "HintItem");
     HintItem->setShortcut(Qt::Key_F5);
     connect(HintItem, &QAction::triggered, this, &TForm1::HintClick);
-    WinningLineItem = MoveMenu->addAction(tr("Show a winning line"));
-    WinningLineItem->setObjectName(QStringLiteral("WinningLineItem"));
+    WinningLineItem = addNamedAction(MoveMenu, tr("Show a winning line"), "WinningLineItem");
     WinningLineItem->setShortcut(Qt::Key_F8);
     connect(WinningLineItem, &QAction::triggered, this, &TForm1::WinningLineClick);
     MoveMenu->addSeparator();
-    DoubleClickItem = MoveMenu->addAction(tr("Double-click to foundation"));
-    DoubleClickItem->setObjectName(QStringLiteral("DoubleClickItem"));
+    DoubleClickItem = addNamedAction(MoveMenu, tr("Double-click to foundation"), "DoubleClickItem");
     DoubleClickItem->setCheckable(true);
     DoubleClickItem->setChecked(GameSettings::doubleClickToFoundation());
     table_->setDoubleClickToFoundation(DoubleClickItem->isChecked());
