@@ -79,11 +79,10 @@ double shareAfter(const SeenPosition& seen, const Move& move, size_t made, size_
 }
 
 // The share a player keeps who, after `made` choices, makes `blindChoices` more from `seen` on
-// from what the table shows, and knows every card after them.
-double bestShare(const SeenPosition& seen, size_t made, size_t blindChoices) {
-    const std::vector<Move> choices = StepsOn(seen).choices;
-    if (choices.empty()) return 0;
-    const Shares shares = sharesAt(seen, choices, Drawn[made]);
+// from what the table shows, and knows every card after them; `shares` are those of `choices`,
+// the moves on `seen`.
+double bestShareOf(const SeenPosition& seen, const std::vector<Move>& choices, const Shares& shares,
+                   size_t made, size_t blindChoices) {
     double best = 0;
     // No move keeps more with a later choice made blind than with every card known, so a move
     // whose share is no more than the best found needs no closer look: the moves are looked at
@@ -99,6 +98,12 @@ double bestShare(const SeenPosition& seen, size_t made, size_t blindChoices) {
                                   : shareAfter(seen, choices[m], made, blindChoices - 1));
     }
     return best;
+}
+
+double bestShare(const SeenPosition& seen, size_t made, size_t blindChoices) {
+    const std::vector<Move> choices = StepsOn(seen).choices;
+    if (choices.empty()) return 0;
+    return bestShareOf(seen, choices, sharesAt(seen, choices, Drawn[made]), made, blindChoices);
 }
 
 // Of deals 1 to `count`, how many are winnable at their first choice and how many a player
@@ -119,8 +124,9 @@ Bound boundOver(int count, size_t blindChoices) {
                 deal = {1, 1};
             } else if (!choices.empty()) {
                 const SeenPosition seen = Seen(position);
-                deal.winnable = sharesAt(seen, choices, Drawn[0]).winnable;
-                deal.kept = bestShare(seen, 0, blindChoices);
+                const Shares shares = sharesAt(seen, choices, Drawn[0]);
+                deal.winnable = shares.winnable;
+                deal.kept = bestShareOf(seen, choices, shares, 0, blindChoices);
             }
         }
     };
