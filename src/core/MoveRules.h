@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/CardId.h"
-#include "core/CardId.h"
 #include "core/TableGeometry.h"
 
 #include <optional>
