@@ -2,7 +2,8 @@
 // the share of winnable deals; the largest search), and the hint's time on dealt tables and
 // on tables 10, 20, 30 and 40 moves into a won game; then the hint followed from the dealt
 // table to the end on the first 2,000 of those deals: the share won of those the solver
-// proves winnable and of all, and the CPU time of each hint over those games. Each time is
+// proves winnable and of all, how many of the winnable are still winnable after each of the
+// hint's first choices, and the CPU time of each hint over those games. Each time is
 // taken on the wall clock and as the thread's CPU time, which the aims hold against, since
 // the wall time also reads the machine's load. Needs no display.
 //
@@ -14,9 +15,11 @@
 #include "core/Hint.h"
 #include "core/HintFollower.h"
 #include "core/Position.h"
+#include "core/SeenSteps.h"
 #include "core/Solver.h"
 #include "core/WinnableDeals.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +73,26 @@ Position after(Position position, const std::vector<Move>& moves, size_t count) 
         }
     }
     return position;
+}
+
+// The hint's choices weighed in turn: the first three, as far as the ceiling's bounds reach.
+constexpr size_t ChoicesWeighed = 3;
+
+// The choice of `game`, a game of deal `number` followed by the hint, after which the deal
+// could no longer be won, counted from 1; 0 when none lost it. A choice is a step taken where
+// the table offers no sure step (one that loses nothing however the unseen cards lie): the
+// same choices as those bench_hint_ceiling makes blind.
+size_t choiceThatLost(std::uint32_t number, const FollowedGame& game) {
+    Position position = DealPosition(number);
+    size_t choices = 0;
+    for (const Hint& step : game.steps) {
+        const bool choice = !StepsOn(Seen(position)).sure;
+        PlayHint(position, step);
+        if (!choice) continue;
+        ++choices;
+        if (Solve(position).verdict != Verdict::Winnable) return choices;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -181,12 +204,18 @@ int main(int argc, char** argv) {
     int won = 0;
     int wonOfWinnable = 0;
     int winnableFollowed = 0;
+    std::array<int, ChoicesWeighed + 1> lostAtChoice{};  // [k]: lost by the k-th choice
     for (int i = 0; i < followed; ++i) {
         const bool solverWins = winnableDeal[size_t(i)];
         winnableFollowed += solverWins;
-        if (FollowHint(first + static_cast<std::uint32_t>(i), timedHint).won) {
+        const std::uint32_t number = first + static_cast<std::uint32_t>(i);
+        const FollowedGame game = FollowHint(number, timedHint);
+        if (game.won) {
             ++won;
             wonOfWinnable += solverWins;
+        } else if (solverWins) {
+            const size_t lostAt = choiceThatLost(number, game);
+            if (lostAt >= 1 && lostAt <= ChoicesWeighed) ++lostAtChoice[lostAt];
         }
     }
     std::printf(
@@ -201,6 +230,16 @@ int main(int argc, char** argv) {
                    formatted("%.1f%% won", share),
                    formatted("%.1f%% of all %d deals", 100.0 * won / followed, followed), ">= 85%",
                    yesNo(share >= 85));
+    static const char* const ordinals[] = {"", "first", "second", "third"};
+    int stillWinnable = winnableFollowed;
+    for (size_t k = 1; k <= ChoicesWeighed; ++k) {
+        stillWinnable -= lostAtChoice[k];
+        printReportRow(
+            formatted("Of those winnable, still winnable after the hint's %s choice", ordinals[k]),
+            formatted("%.1f%%", 100.0 * stillWinnable / std::max(winnableFollowed, 1)),
+            formatted("%d deals; bounded by the ceiling with %zu choice(s) made blind",
+                      stillWinnable, k));
+    }
     const double hintP99 = percentile(hintCpuMs, 0.99);
     const double hintCpuWorst = percentile(hintCpuMs, 1.0);
     printReportRow(
