@@ -33,8 +33,8 @@ fi
 
 orca_pid='' speech_pid=''
 cleanup_speech() {
-    [ -n "$orca_pid" ] && kill "$orca_pid" 2>/dev/null
-    [ -n "$speech_pid" ] && kill "$speech_pid" 2>/dev/null
+    if [ -n "$orca_pid" ]; then kill "$orca_pid" 2>/dev/null || true; fi
+    if [ -n "$speech_pid" ]; then kill "$speech_pid" 2>/dev/null || true; fi
     cleanup
 }
 trap cleanup_speech EXIT

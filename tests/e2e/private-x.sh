@@ -5,9 +5,11 @@
 work=$(mktemp -d)
 xvfb_pid='' game_pid=''
 
+# The game or the server may have ended already: a kill that finds nothing must not stop the
+# cleanup, which errexit would otherwise end there, leaving the server running.
 cleanup() {
-    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null
     rm -rf "$work"
 }

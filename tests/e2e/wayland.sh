@@ -11,9 +11,10 @@ program=$(readlink -f "$1")
 work=$(mktemp -d)
 weston_pid='' game_pid=''
 
+# A kill that finds its process ended must not stop the cleanup (errexit holds here too).
 cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+    if [ -n "$weston_pid" ]; then kill "$weston_pid" 2>/dev/null || true; fi
     wait 2>/dev/null
     rm -rf "$work"
 }
