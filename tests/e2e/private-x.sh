@@ -23,10 +23,12 @@ fail() {
 
 # Starts Xvfb on a display it finds free itself, so that X servers started at the same time
 # never take the same one, and waits until it answers; Qt is left to pick its X platform and
-# gets a private runtime folder, without which it warns at every start.
+# gets a private runtime folder, without which it warns at every start. The server does not
+# reset when its last client leaves: a game started as the one before it ends would otherwise
+# now and then meet the reset and fail to connect.
 start_private_x() {
     local number=$work/display
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
     xvfb_pid=$!
     # Xvfb writes its display's number once it takes connections.
     for _ in $(seq 300); do
