@@ -76,7 +76,7 @@ Position after(Position position, const std::vector<Move>& moves, size_t count) 
 }
 
 // The hint's choices weighed in turn: the first three, as far as the ceiling's bounds reach.
-constexpr size_t ChoicesWeighed = 3;
+constexpr std::array<const char*, 3> ChoicesWeighed{"first", "second", "third"};
 
 // The choice of `game`, a game of deal `number` followed by the hint, after which the deal
 // could no longer be won, counted from 1; 0 when none lost it. A choice is a step taken where
@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
     int won = 0;
     int wonOfWinnable = 0;
     int winnableFollowed = 0;
-    std::array<int, ChoicesWeighed + 1> lostAtChoice{};  // [k]: lost by the k-th choice
+    std::array<int, ChoicesWeighed.size()> lostAtChoice{};  // [k]: lost by choice k + 1
     for (int i = 0; i < followed; ++i) {
         const bool solverWins = winnableDeal[size_t(i)];
         winnableFollowed += solverWins;
@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
             wonOfWinnable += solverWins;
         } else if (solverWins) {
             const size_t lostAt = choiceThatLost(number, game);
-            if (lostAt >= 1 && lostAt <= ChoicesWeighed) ++lostAtChoice[lostAt];
+            if (lostAt >= 1 && lostAt <= lostAtChoice.size()) ++lostAtChoice[lostAt - 1];
         }
     }
     std::printf(
@@ -230,15 +230,14 @@ int main(int argc, char** argv) {
                    formatted("%.1f%% won", share),
                    formatted("%.1f%% of all %d deals", 100.0 * won / followed, followed), ">= 85%",
                    yesNo(share >= 85));
-    static const char* const ordinals[] = {"", "first", "second", "third"};
     int stillWinnable = winnableFollowed;
-    for (size_t k = 1; k <= ChoicesWeighed; ++k) {
+    for (size_t k = 0; k < ChoicesWeighed.size(); ++k) {
         stillWinnable -= lostAtChoice[k];
-        printReportRow(
-            formatted("Of those winnable, still winnable after the hint's %s choice", ordinals[k]),
-            formatted("%.1f%%", 100.0 * stillWinnable / std::max(winnableFollowed, 1)),
-            formatted("%d deals; bounded by the ceiling with %zu choice(s) made blind",
-                      stillWinnable, k));
+        printReportRow(formatted("Of those winnable, still winnable after the hint's %s choice",
+                                 ChoicesWeighed[k]),
+                       formatted("%.1f%%", 100.0 * stillWinnable / std::max(winnableFollowed, 1)),
+                       formatted("%d deals; bounded by the ceiling with %zu choice(s) made blind",
+                                 stillWinnable, k + 1));
     }
     const double hintP99 = percentile(hintCpuMs, 0.99);
     const double hintCpuWorst = percentile(hintCpuMs, 1.0);

@@ -127,14 +127,14 @@ private slots:
     void theChoiceIsAFileMenuItemOffAtFirst() {
         {
             GameFixture game;
-            QAction* item = &keepItem(game.form());
-            QCOMPARE(item->text(), QStringLiteral("Keep the game when closing"));
-            QVERIFY(item->isCheckable());
-            QVERIFY(!item->isChecked());
+            QAction& item = keepItem(game.form());
+            QCOMPARE(item.text(), QStringLiteral("Keep the game when closing"));
+            QVERIFY(item.isCheckable());
+            QVERIFY(!item.isChecked());
             const QList<QAction*> items = namedChild<QMenu>(game.form(), "FileMenu").actions();
             QAction& winnableOnly = namedChild<QAction>(game.form(), "WinnableOnly");
-            QCOMPARE(items.indexOf(item), items.indexOf(&winnableOnly) + 1);
-            item->trigger();
+            QCOMPARE(items.indexOf(&item), items.indexOf(&winnableOnly) + 1);
+            item.trigger();
             QVERIFY(GameSettings::keepGameWhenClosing());
         }
         GameFixture next;
